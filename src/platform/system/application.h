@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Application {
+
+std::string_view Version();
+/// The user's own folder for saves and preferences. It exists.
+const std::filesystem::path& DataFolder();
+/// The read-only files that come with the program.
+const std::filesystem::path& AssetFolder();
+/// The user's first language with its region where known, such as "de" or "zh-TW".
+std::string SystemLocale();
+
+bool Focused();
+/// Ends the program after this frame, through every component's `OnQuit`.
+void Quit();
+bool Quitting();
+
+}  // namespace Application
