@@ -1,0 +1,36 @@
+// Each shadowed light has six layers of the map, one for each way along the axes. The layout is ShadowMaps'.
+
+uniform highp sampler2DArrayShadow uShadowMap;
+// For the first lights of the draw: first layer, strength, and the two terms that turn 1 / depth into map depth.
+uniform vec4 uShadows[2];
+uniform int uShadowCount;
+
+const float ShadowTexel = 1.0 / SHADOW_SIZE;
+
+float SampleShadow(vec2 uv, float layer, float depth) {
+#ifdef SOFTWARE_RENDERER
+  return texture(uShadowMap, vec4(uv, layer, depth));
+#else
+  float sum = 0.0;
+  for (int y = -1; y <= 1; ++y) {
+    for (int x = -1; x <= 1; ++x) sum += texture(uShadowMap, vec4(uv + vec2(x, y) * ShadowTexel, layer, depth));
+  }
+  return sum / 9.0;
+#endif
+}
+
+// The share of a light that reaches a point. `ray` runs from the light to the point.
+float Unshadowed(vec3 ray, vec3 normal, vec4 shadow) {
+  // Looking up a little off the surface, by more where texels are larger, keeps it from shadowing itself.
+  vec3 reach = abs(ray);
+  ray += normal * (max(reach.x, max(reach.y, reach.z)) * ShadowTexel * SHADOW_LIFT);
+
+  reach = abs(ray);
+  bool alongX = reach.x >= reach.y && reach.x >= reach.z;
+  bool alongY = reach.y >= reach.z;
+  vec3 inFace = alongX ? ray.yzx : alongY ? ray.zxy : ray;
+  float layer = shadow.x + (alongX ? 0.0 : alongY ? 2.0 : 4.0) + step(inFace.z, 0.0);
+  float nearness = 1.0 / abs(inFace.z);
+  vec2 uv = inFace.xy * (nearness * 0.5 * SHADOW_ZOOM) + 0.5;
+  return mix(1.0, SampleShadow(uv, layer, shadow.z + shadow.w * nearness), shadow.y);
+}

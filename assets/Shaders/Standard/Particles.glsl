@@ -1,0 +1,3 @@
+// A particle brings its colour as the vertex colour.
+
+#include "Standard/Unlit.glsl"

@@ -1,0 +1,3 @@
+// For the overlay and for pictures in the world.
+
+#include "Standard/Unlit.glsl"

@@ -1,0 +1,3 @@
+// Sparks, smoke, dust and halos.
+
+#include "Standard/Particles.glsl"

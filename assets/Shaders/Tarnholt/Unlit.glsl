@@ -1,0 +1,3 @@
+// Things that glow by themselves.
+
+#include "Standard/Unlit.glsl"

@@ -1,0 +1,3 @@
+// Props, doors and tools.
+
+#include "Standard/Lit.glsl"
