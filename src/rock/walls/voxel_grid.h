@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/math.h"
+
+/// The cells from `min` to `max`, both included.
+struct CellBox {
+  IVec3 min;
+  IVec3 max;
+
+  /// Calls `visit(cell)` with x running fastest, then y, then z.
+  template <class Visit>
+  void ForEach(Visit&& visit) const {
+    for (int z = min.z; z <= max.z; ++z) {
+      for (int y = min.y; y <= max.y; ++y) {
+        for (int x = min.x; x <= max.x; ++x) visit(IVec3(x, y, z));
+      }
+    }
+  }
+};
+
+/// The tier and hit points of every cell of a wall.
+///
+/// A world has over five million cells, and nearly all are either intact or gone. So a cell is one byte, from which its
+/// hit points follow, and only the few that are cracked or were given unusual ones have an entry in a map.
+class VoxelGrid {
+ public:
+  /// Without cells: everything lies outside it.
+  VoxelGrid() = default;
+  /// Intact cells of these tiers, in index order.
+  VoxelGrid(IVec3 extent, std::vector<std::uint8_t> tiers) : size(extent), cells(std::move(tiers)) {}
+
+  IVec3 Size() const { return size; }
+  bool Contains(IVec3 v) const {
+    return v.x >= 0 && v.y >= 0 && v.z >= 0 && v.x < size.x && v.y < size.y && v.z < size.z;
+  }
+  CellBox Clipped(CellBox box) const { return {glm::max(box.min, 0), glm::min(box.max, size - 1)}; }
+  int Index(IVec3 v) const { return v.x + size.x * (v.y + size.y * v.z); }
+  /// False outside the grid.
+  bool Solid(IVec3 v) const { return Contains(v) && (cells[Index(v)] & Empty) == 0; }
+  /// Bit i tells whether the cell i steps along x from `first` is solid. At most 32 cells, which may lie anywhere.
+  std::uint32_t SolidRow(IVec3 first, int count) const;
+
+  // The cells of these must lie inside the grid.
+  int Tier(IVec3 v) const { return cells[Index(v)] & TierBits; }
+  float Hp(IVec3 v) const { return StrengthOf(Index(v)).hp; }
+  float MaxHp(IVec3 v) const { return StrengthOf(Index(v)).maxHp; }
+  /// The share of its hit points that a solid cell has left.
+  float Health(IVec3 v) const;
+  void SetHp(IVec3 v, float hp);
+  /// Makes an intact cell of that strength, or an empty one without any.
+  void Set(IVec3 v, int tier, float hp);
+
+ private:
+  struct Strength {
+    float hp;
+    float maxHp;
+  };
+
+  static constexpr std::uint8_t TierBits = 0x0F;
+  /// Empty, and with no hit points to come back to.
+  static constexpr std::uint8_t Hollow = 0x20;
+  /// Its strength is in `unusual`.
+  static constexpr std::uint8_t Unusual = 0x40;
+  static constexpr std::uint8_t Empty = 0x80;
+
+  Strength StrengthOf(int index) const;
+  void Store(int index, int tier, Strength strength);
+
+  IVec3 size;
+  std::vector<std::uint8_t> cells;
+  std::unordered_map<int, Strength> unusual;
+};
