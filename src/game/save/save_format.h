@@ -1,0 +1,77 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/math.h"
+#include "platform/core/result.h"
+#include "platform/system/bytes.h"
+
+/// The container of a save: a plain header, then a gzip body of tagged sections. See docs/save-format.md.
+namespace SaveSystem {
+
+inline constexpr int Version = 16;
+inline constexpr std::string_view Magic = "KVL1";
+
+struct Header {
+  using Clock = std::chrono::system_clock;
+
+  /// An older save is listed but cannot be continued.
+  bool Playable() const;
+  Clock::time_point Saved() const;
+  void SetSaved(Clock::time_point time);
+  /// What to call the slot on a screen.
+  std::string Title(int slot) const;
+
+  int version = Version;
+  std::string worldId;
+  float playTime = 0;
+  int money = 0;
+  /// UTC, in units of 100 ns since the year 1 began.
+  std::int64_t savedTicks = 0;
+  int roomsFound = 0;
+  int roomsTotal = 0;
+  int notesRead = 0;
+  std::string name;
+};
+
+/// A save with its body inflated and split up.
+struct Data {
+  /// The reader lasts as long as this does.
+  std::optional<ByteReader> Section(std::string_view tag) const;
+
+  Header header;
+  std::map<std::string, std::string, std::less<>> sections;
+};
+
+/// Builds a body.
+class Writer {
+ public:
+  Writer();
+
+  void Section(std::string_view tag, const std::function<void(ByteWriter&)>& fill);
+  std::string ToArray() &&;
+
+ private:
+  ByteWriter body;
+  int sections = 0;
+};
+
+void Write(ByteWriter& writer, Vec3 vector);
+void Write(ByteWriter& writer, Quat rotation);
+Vec3 ReadVector3(ByteReader& reader);
+Quat ReadQuaternion(ByteReader& reader);
+
+// Between a save and the bytes of its file. Any thread.
+/// Always in the current version, whatever the header says.
+std::string Pack(const Header& header, std::string_view body);
+Result<Header> UnpackHeader(std::string_view file);
+/// Does not look inside the sections.
+Result<Data> Unpack(std::string_view file);
+
+}  // namespace SaveSystem

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "game/save/save_format.h"
+#include "platform/core/event.h"
+
+/// The three save slots. Each is a file with a backup of the save before. Main thread only.
+namespace SaveSystem {
+
+inline constexpr int Slots = 3;
+
+/// A save was taken, although its file may still be on its way.
+extern Event<> Saved;
+
+/// The first call brings over the saves of older builds.
+std::filesystem::path Folder();
+std::filesystem::path FileOf(int slot);
+
+/// The header of the slot's file, or else of its backup. Never waits, and does not look at the body.
+std::optional<Header> Peek(int slot);
+bool Exists(int slot);
+/// The slot's file if it is sound throughout, or else its backup. Waits for the writes under way.
+std::optional<Data> Read(int slot);
+
+/// Saves the run; outside a run, or without a slot, it returns false. With `wait` it returns whether the save is on
+/// the disk. Otherwise the file is written in the background, after those asked for earlier.
+bool Save(int slot, bool wait);
+/// Waits for the writes under way.
+void Delete(int slot);
+bool Writing();
+
+/// What the last save cost the main thread, and its size before compression.
+float LastSnapshotMs();
+int LastBodyBytes();
+
+}  // namespace SaveSystem
