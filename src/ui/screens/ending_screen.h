@@ -1,0 +1,10 @@
+#pragma once
+
+namespace EndingScreen {
+
+bool Open();
+void Show();
+void Close();
+void Forget();
+
+}  // namespace EndingScreen

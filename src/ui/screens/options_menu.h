@@ -1,0 +1,9 @@
+#pragma once
+
+namespace OptionsMenu {
+
+bool Open();
+void Close();
+void Forget();
+
+}  // namespace OptionsMenu

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace SaveSheet {
+
+bool Open();
+
+}  // namespace SaveSheet
