@@ -41,10 +41,12 @@ class Engine {
   /// One frame that takes the given real time.
   void RunFrame(double seconds, bool draw);
   void SetFocused(bool focused);
-  void SetSuspended(bool suspended);
+  void SetSuspended(bool on);
   /// Tells every component and saves the preferences.
   void Quit();
 
  private:
   Engine() = default;
+
+  bool suspended = false;
 };

@@ -1,0 +1,74 @@
+#include "platform/system/application.h"
+
+#include <SDL.h>
+
+#include "platform/system/internal/application_state.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* ProgramName = "tarnholt";
+
+struct State {
+  fs::path dataFolder;
+  bool focused = true;
+  bool quitting = false;
+} state;
+
+/// Takes over a folder name that SDL allocated. The working folder stands in when SDL has none.
+fs::path Adopt(char* folder) {
+  const fs::path path = folder ? fs::path(folder).parent_path() : fs::path(".");
+  SDL_free(folder);
+  return path;
+}
+
+fs::path FindAssets() {
+  const fs::path programFolder = Adopt(SDL_GetBasePath());
+  const fs::path built = programFolder / "assets";
+  std::error_code ignored;
+  return fs::is_directory(built, ignored) ? built : programFolder.parent_path() / "share" / ProgramName;
+}
+
+}  // namespace
+
+namespace Application {
+
+std::string_view Version() { return TARNHOLT_VERSION; }
+
+const fs::path& DataFolder() { return state.dataFolder; }
+
+const fs::path& AssetFolder() {
+  static const fs::path folder = FindAssets();
+  return folder;
+}
+
+std::string SystemLocale() {
+  SDL_Locale* locales = SDL_GetPreferredLocales();
+  std::string tag = locales && locales->language ? locales->language : "";
+  if (!tag.empty() && locales->country) tag.append("-").append(locales->country);
+  SDL_free(locales);
+  return tag;
+}
+
+bool Focused() { return state.focused; }
+
+void Quit() { state.quitting = true; }
+
+bool Quitting() { return state.quitting; }
+
+}  // namespace Application
+
+namespace ApplicationState {
+
+void Reset(const fs::path& dataFolder) {
+  state = {.dataFolder = dataFolder.empty() ? Adopt(SDL_GetPrefPath(ProgramName, ProgramName)) : dataFolder};
+  std::error_code ignored;
+  fs::create_directories(state.dataFolder, ignored);
+}
+
+void SetFocused(bool focused) { state.focused = focused; }
+
+bool OnPhone() { return std::string_view(SDL_GetPlatform()) == "Android"; }
+
+}  // namespace ApplicationState

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+
+/// The engine's side of `Application`.
+namespace ApplicationState {
+
+/// An empty folder means the user's own.
+void Reset(const std::filesystem::path& dataFolder);
+void SetFocused(bool focused);
+bool OnPhone();
+
+}  // namespace ApplicationState
