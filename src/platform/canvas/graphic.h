@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/canvas/ui_rect.h"
+#include "platform/core/color.h"
+
+class Painter;
+
+/// What an element shows. Set the fields at any time; disabled, it is hidden without hiding the elements below it.
+class Graphic : public Widget {
+ public:
+  /// A copy of the graphic in another colour, drawn first.
+  struct DropShadow {
+    Color color;
+    Vec2 offset;
+  };
+
+  /// Multiplies the colour, from the bottom of what is drawn to its top.
+  struct Gradient {
+    Color top;
+    Color bottom;
+  };
+
+  virtual void Paint(Painter& painter, Rect area) = 0;
+
+  Color color;
+  bool catchesPointer = true;
+  std::optional<DropShadow> shadow;
+  std::optional<Gradient> gradient;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Typeface;
+
+/// A chain of installed typefaces: each character is drawn by the first that has it. As a resource it is an entry of
+/// the asset "Fonts/fonts.txt". Main thread only.
+class Font {
+ public:
+  struct Link {
+    /// A family as fontconfig knows it, with ":bold" or the like where wanted.
+    std::string pattern;
+    /// Added to every stroke, in em.
+    float weight = 0;
+    float scale = 1;
+  };
+
+  /// Null when none of the typefaces is installed.
+  static std::shared_ptr<Font> From(std::string name, std::vector<Link> chain);
+  /// For texts that are given no font.
+  static std::shared_ptr<Font> BuiltIn();
+
+  /// The link that draws a character; the first when none can.
+  const Link& LinkFor(char32_t character) const;
+  bool HasGlyph(char32_t character) const;
+  /// Prepares the text's glyphs a few a frame, so that showing it later costs no hitch.
+  void Warm(std::string_view text) const;
+
+  std::string name;
+  /// The first link is installed, and gives the lines their height.
+  std::vector<Link> chain;
+};
+
+using FontPtr = std::shared_ptr<Font>;
