@@ -79,7 +79,8 @@ Signal Suck(Dice& dice) {
 Signal Coin(Dice& dice) {
   constexpr float Pitch = 1760;
   const auto chime = [&dice](float pitch) {
-    return Ring(pitch, {{1, 1, 0.55f}, {1.004f, 0.4f, 0.45f}, {dice.Around(2.32f, 0.02f), 0.35f, 0.25f}, {3.9f, 0.12f, 0.1f}});
+    return Ring(pitch,
+                {{1, 1, 0.55f}, {1.004f, 0.4f, 0.45f}, {dice.Around(2.32f, 0.02f), 0.35f, 0.25f}, {3.9f, 0.12f, 0.1f}});
   };
   Signal coins = Burst(5200, 1.5f, 0.015f, dice);
   Add(coins, chime(Pitch * 0.75f), 0.6f);

@@ -56,7 +56,9 @@ Signal Decay(Signal signal, float decay) {
 
 }  // namespace
 
-std::size_t Samples(float seconds) { return static_cast<std::size_t>(std::lround(static_cast<double>(seconds) * Rate)); }
+std::size_t Samples(float seconds) {
+  return static_cast<std::size_t>(std::lround(static_cast<double>(seconds) * Rate));
+}
 
 Signal Noise(float seconds, Dice& dice) {
   Signal noise(Samples(seconds));
