@@ -1,12 +1,14 @@
 #pragma once
 
-#include <span>
+#include <functional>
+#include <vector>
 
+#include "platform/particles/particle.h"
 #include "platform/particles/particle_settings.h"
-#include "platform/scene/component.h"
+#include "platform/render/visual.h"
 
 /// Moves and draws particles in game time. It begins stopped, and neither casts nor receives shadows.
-class ParticleSystem final : public PlatformComponent {
+class ParticleSystem final : public Visual {
  public:
   /// In the system's own space: the world's or the node's.
   struct Birth {
@@ -35,4 +37,19 @@ class ParticleSystem final : public PlatformComponent {
   int Count() const;
 
   ParticleSettings settings;
+
+ private:
+  void OnLateUpdate() override;
+  void OnDraw(DrawList& list) override;
+
+  /// Particles ignore the node's scale.
+  Mat4 SpaceToWorld() const;
+  void Advance(float seconds);
+
+  std::vector<Particle> particles;
+  Mesh drawn;
+  /// The part of a particle that the rate has earned so far.
+  float owed = 0;
+  float clock = 0;
+  bool playing = false;
 };

@@ -20,4 +20,11 @@ class Camera final : public PlatformComponent {
   float nearPlane = 0.03f;
   float farPlane = 100;
   Color background = Colors::Black;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  /// Half the width and height of the view at a depth of one metre.
+  Vec2 HalfView() const;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/color.h"
 #include "platform/scene/component.h"
 
@@ -9,6 +11,8 @@ class Light final : public PlatformComponent {
   enum class Kind { Point, Spot, Directional };
 
   Light(Kind initialKind, Color initialColor, float initialIntensity, float initialRange = 10);
+
+  static const std::vector<Light*>& AllRunning();
 
   Kind kind;
   Color color;
@@ -22,7 +26,12 @@ class Light final : public PlatformComponent {
   bool castsShadows = false;
   float shadowStrength = 1;
   float shadowNearPlane = 0.2f;
+  /// How far a surface must lie behind a caster to be shadowed by it, in metres at ten metres from the light.
   float shadowBias = 0.05f;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 /// The light that reaches everything alike.

@@ -1,19 +1,29 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/core/color.h"
 #include "platform/render/texture.h"
 
-/// A GPU program, from the file "Shaders/<name>.glsl" of the asset folder.
+class Program;
+
+/// A GPU program, from the file "Shaders/<name>.glsl" of the asset folder. "Include/Common.glsl" tells how to write
+/// one.
 class Shader {
  public:
   /// Null when there is no such file, or when it fails to compile, which is logged.
   static const Shader* Find(std::string_view name);
 
-  const std::string& Name() const;
+  const std::string& Name() const { return name; }
+  Program& GetProgram() const { return *program; }
+
+ private:
+  std::string name;
+  std::shared_ptr<Program> program;
 };
 
 /// The shaders that come with the platform.
@@ -50,6 +60,8 @@ struct DrawState {
   static constexpr DrawState Transparent(Blend blend, int queue = RenderQueue::Transparent) {
     return {.queue = queue, .blend = blend, .writesDepth = false};
   }
+
+  bool operator==(const DrawState&) const = default;
 };
 
 /// A shader with values for its uniforms. The standard ones read "_BaseColor" and "_BaseMap", and the lit one also
@@ -60,7 +72,7 @@ class Material {
   static std::shared_ptr<Material> On(const Shader* shader, DrawState state = {});
   std::shared_ptr<Material> Copy() const;
 
-  const Shader* GetShader() const;
+  const Shader* GetShader() const { return shader; }
 
   void Set(std::string_view property, float value);
   void Set(std::string_view property, Vec4 value);
@@ -72,9 +84,23 @@ class Material {
   float GetFloat(std::string_view property) const;
   Color GetColor(std::string_view property) const;
   TexturePtr GetTexture(std::string_view property) const;
+  /// What the shader reads for a property that is no texture: the material's own value, else the global one.
+  Vec4 Uniform(std::string_view property) const;
 
   std::string name;
   DrawState state;
+
+ private:
+  struct Property {
+    Vec4 uniform;
+    Color color = Colors::Clear;
+    TexturePtr texture;
+  };
+
+  const Property* Find(std::string_view property) const;
+
+  const Shader* shader = nullptr;
+  std::map<std::string, Property, std::less<>> properties;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;
@@ -83,4 +109,6 @@ using MaterialPtr = std::shared_ptr<Material>;
 namespace ShaderGlobals {
 void Set(std::string_view property, float value);
 void Set(std::string_view property, Vec4 value);
+std::optional<Vec4> Get(std::string_view property);
+void Clear();
 }  // namespace ShaderGlobals

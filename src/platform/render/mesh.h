@@ -4,10 +4,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/bounds.h"
 #include "platform/core/color.h"
+
+class GpuMesh;
 
 /// A run of a submesh's indices whose triangles all face one way, skipped whole when seen from behind.
 struct FacingRun {
@@ -53,8 +56,22 @@ class Mesh {
   void SetOnDemand(Bounds bounds, std::function<MeshData()> make);
 
   const MeshData& Data() const;
-  Bounds LocalBounds() const;
-  void SetLocalBounds(Bounds bounds);
+  Bounds LocalBounds() const { return localBounds; }
+  void SetLocalBounds(Bounds bounds) { localBounds = bounds; }
+
+  /// Changes with the geometry, and is never the same for two meshes.
+  std::uint64_t Version() const { return version; }
+  bool OnDemand() const { return recipe != nullptr; }
+
+ private:
+  friend class GpuMesh;
+
+  /// Empty while an on-demand mesh has no copy.
+  mutable std::optional<MeshData> geometry;
+  std::function<MeshData()> recipe;
+  Bounds localBounds;
+  std::uint64_t version = 0;
+  mutable std::shared_ptr<GpuMesh> gpu;
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

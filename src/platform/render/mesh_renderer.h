@@ -5,10 +5,10 @@
 
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
-#include "platform/scene/component.h"
+#include "platform/render/visual.h"
 
 /// Draws a mesh at its node while it runs.
-class MeshRenderer : public PlatformComponent {
+class MeshRenderer : public Visual {
  public:
   MeshRenderer(MeshPtr initialMesh, std::vector<MaterialPtr> initialMaterials);
   MeshRenderer(MeshPtr initialMesh, MaterialPtr material);
@@ -24,9 +24,15 @@ class MeshRenderer : public PlatformComponent {
   std::vector<MaterialPtr> materials;
   bool castsShadows = true;
   bool receivesShadows = true;
+
+ protected:
+  void Submit(DrawList& list, const Mesh& shape) const;
+
+ private:
+  void OnDraw(DrawList& list) override;
 };
 
-/// A mesh bent by bones. It is never culled and casts no shadow.
+/// A mesh bent by bones. It casts no shadow unless told to.
 class SkinnedMeshRenderer final : public MeshRenderer {
  public:
   struct Bone {
@@ -39,6 +45,15 @@ class SkinnedMeshRenderer final : public MeshRenderer {
 
   /// The vertices in world space, in the bones' present pose.
   std::vector<Vec3> BakeWorldPositions() const;
+
+ private:
+  void OnDraw(DrawList& list) override;
+
+  /// The mesh in the bones' present pose, in the space that `fromWorld` leads to.
+  MeshData Posed(const Mat4& fromWorld) const;
+
+  std::vector<Bone> bones;
+  Mesh posed;
 };
 
 /// The box around every renderer on a node and below it; nothing when there is none.

@@ -13,7 +13,7 @@ namespace Draw {
 void Once(const MeshPtr& mesh, const MaterialPtr& material, const Mat4& transform = Mat4());
 /// One copy of the mesh for each transform, casting and receiving shadows. The transforms are not copied: they must
 /// stay as they are until the frame is drawn. `bounds` holds all the copies. `version` must change whenever the
-/// transforms do, so that unchanged ones are neither sent to the GPU nor shadowed again.
+/// transforms do, so that unchanged ones are not shadowed again. Copies out of sight are skipped.
 void Instanced(const MeshPtr& mesh, const MaterialPtr& material, std::span<const Mat4> transforms, const Bounds& bounds,
                std::uint64_t version);
 
@@ -26,6 +26,11 @@ namespace Renderer {
 void Start();
 /// Draws the main camera's view and then the overlay into the renderer's own target.
 void DrawFrame(IVec2 size, const Overlay& overlay);
+/// Has the driver compile what it needs for a material, out of sight in one of the next drawn frames, so that its first
+/// use does not hitch.
+void WarmUp(MaterialPtr material);
+/// The same for every material that is defined as a resource.
+void WarmUpResources();
 /// Copies the last drawn frame to the window.
 void Present();
 Bitmap ReadFrame();

@@ -9,6 +9,8 @@
 
 #include "platform/core/color.h"
 
+class GpuTexture;
+
 /// Pixels in memory, with straight alpha. Rows run from the bottom up.
 struct Bitmap {
   Bitmap() = default;
@@ -51,10 +53,22 @@ class Texture {
   /// One byte of plain data for each texel, all zero, which shaders read as red.
   static std::shared_ptr<Texture> SingleChannel(IVec2 size);
 
-  IVec2 Size() const;
+  IVec2 Size() const { return dimensions; }
   void Replace(Bitmap bitmap);
   /// For a single-channel texture.
   void Write(IVec2 at, IVec2 size, std::span<const std::uint8_t> texels);
+
+ private:
+  friend class GpuTexture;
+
+  IVec2 dimensions;
+  Sampling filter;
+  /// Let go of once the GPU has them.
+  mutable std::vector<Color32> colors;
+  std::vector<std::uint8_t> channel;
+  /// The rows that the GPU has yet to get: from x up to, but without, y.
+  mutable IVec2 staleRows;
+  mutable std::shared_ptr<GpuTexture> gpu;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
