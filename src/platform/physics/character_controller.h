@@ -15,13 +15,24 @@ class CharacterController final : public Collider {
 
   Touches Move(Vec3 displacement);
   /// As of the last move.
-  bool Grounded() const;
+  bool Grounded() const { return grounded; }
 
-  float Radius() const;
-  void SetRadius(float radius);
-  float Height() const;
-  void SetHeight(float height);
+  float Radius() const { return radius; }
+  void SetRadius(float newRadius);
+  float Height() const { return height; }
+  void SetHeight(float newHeight);
   /// The gap that it keeps from every surface.
-  void SetSkinWidth(float width);
-  void SetStepHeight(float height);
+  void SetSkinWidth(float width) { skinWidth = width; }
+  void SetStepHeight(float highest) { stepHeight = highest; }
+
+ private:
+  void Fit() override;
+  void OnCreate() override { Reshape(); }
+  void Reshape();
+
+  float radius = 0.16f;
+  float height = 1.8f;
+  float skinWidth = 0.02f;
+  float stepHeight = 0.3f;
+  bool grounded = false;
 };

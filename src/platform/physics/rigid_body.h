@@ -1,9 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
 
+class BoxCollider;
 class Collider;
+class Motion;
 
 /// A body's first touch of another collider.
 struct Contact {
@@ -30,6 +34,7 @@ class RigidBody final : public PlatformComponent {
   };
 
   explicit RigidBody(const Setup& setup);
+  ~RigidBody() override;
 
   Collider* Shape() const;
 
@@ -56,7 +61,26 @@ class RigidBody final : public PlatformComponent {
   bool UsesGravity() const;
   void SetUsesGravity(bool on);
   void SetInterpolated(bool on);
-  /// Continuous detection keeps a fast body from passing through static colliders.
+  /// Continuous detection stops a fast body at the surface of a static collider. Without it, that is done only for one
+  /// that covers more than its own thickness in a step.
   bool Continuous() const;
   void SetContinuous(bool on);
+
+ private:
+  friend class BoxCollider;
+
+  /// Physics moves it: it runs and is not kinematic.
+  bool Simulated() const;
+  void SetShape(BoxCollider* box);
+  void RefreshSimulated();
+  void HandOverShape(bool toPhysics);
+
+  void OnCreate() override;
+  void OnEnable() override { RefreshSimulated(); }
+  void OnDisable() override { RefreshSimulated(); }
+  void OnMoved() override;
+  void OnDestroy() override { SetShape(nullptr); }
+
+  std::unique_ptr<Motion> motion;
+  BoxCollider* shape = nullptr;
 };
