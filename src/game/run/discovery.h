@@ -13,8 +13,6 @@ struct NoteDef;
 /// The notes that the player has read in this run, and the run's named flags. Main thread only.
 namespace Discovery {
 
-inline constexpr std::string_view EscapedFlag = "escaped";
-
 /// Both are raised only for a new entry, and never by `Restore`.
 extern Event<const NoteDef&> NoteRead;
 extern Event<std::string_view> FlagSet;

@@ -6,7 +6,7 @@
 #include "platform/scene/component.h"
 
 class Image;
-class Text;
+class Label;
 
 /// The only way from one scene to another: through black, on real time.
 class SceneFader final : public Component {
@@ -35,6 +35,6 @@ class SceneFader final : public Component {
   static inline std::string target;
 
   Ref<Image> black;
-  Ref<Text> loading;
+  Ref<Label> loading;
   bool busy = false;
 };

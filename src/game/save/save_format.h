@@ -1,7 +1,7 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <optional>
@@ -19,12 +19,10 @@ inline constexpr int Version = 16;
 inline constexpr std::string_view Magic = "KVL1";
 
 struct Header {
-  using Clock = std::chrono::system_clock;
-
   /// An older save is listed but cannot be continued.
   bool Playable() const;
-  Clock::time_point Saved() const;
-  void SetSaved(Clock::time_point time);
+  std::time_t Saved() const;
+  void SetSavedNow();
   /// What to call the slot on a screen.
   std::string Title(int slot) const;
 

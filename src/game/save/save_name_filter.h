@@ -15,7 +15,8 @@ class SaveNameFilter {
   /// One entry to a line.
   explicit SaveNameFilter(std::string_view wordList);
 
-  int WordCount() const;
+  /// Entries that differ only in case count once.
+  int WordCount() const { return wordCount; }
   std::string Mask(std::string_view value) const;
 
   /// Masks with the game's own list. Without one, the whole name becomes stars.
@@ -25,12 +26,14 @@ class SaveNameFilter {
 
  private:
   struct TrieNode {
-    std::map<char16_t, std::size_t> edges;
+    std::map<char32_t, std::size_t> edges;
     bool endsWord = false;
   };
 
-  void Add(std::u16string_view word);
-  std::size_t LongestMatch(std::u16string_view text) const;
+  void Add(std::u32string_view word);
+  std::size_t LongestMatch(std::u32string_view text) const;
 
-  std::vector<TrieNode> trie{1};
+  /// In capitals. The first node is the root.
+  std::vector<TrieNode> trie{TrieNode()};
+  int wordCount = 0;
 };

@@ -1,0 +1,72 @@
+#include "game/save/save_driver.h"
+
+#include "game/progress/progress.h"
+#include "game/run/discovery.h"
+#include "game/run/game_session.h"
+#include "game/save/save_system.h"
+#include "platform/core/time.h"
+#include "player/treasure/valuable.h"
+#include "ui/screens/main_menu.h"
+#include "world/building/rooms.h"
+
+namespace {
+
+constexpr double Interval = 60;
+/// From the first event of a series to the one save that covers them all.
+constexpr double Debounce = 2;
+
+void ForEachEventWorthSaving(const auto& visit) {
+  visit(Progress::Changed);
+  visit(Rooms::Opened);
+  visit(Rooms::Found);
+  visit(Discovery::NoteRead);
+  visit(Discovery::FlagSet);
+  visit(Valuable::Found);
+}
+
+void SaveInBackground() { SaveSystem::Save(GameSession::Slot(), false); }
+
+}  // namespace
+
+void SaveDriver::OnEnable() {
+  ForEachEventWorthSaving([&](auto& event) { event.Subscribe(*this, [this](auto&&...) { Soon(); }); });
+  GameSession::Started.Subscribe(*this, [this] { RestartTimers(); });
+}
+
+void SaveDriver::OnDisable() {
+  ForEachEventWorthSaving([&](auto& event) { event.Unsubscribe(*this); });
+  GameSession::Started.Unsubscribe(*this);
+}
+
+void SaveDriver::OnUpdate() {
+  if (!GameSession::Playing() || GameSession::Slot() < 0) return;
+  if (Time::Scale() > 0 && !MainMenu::Open()) {
+    GameSession::PlayTime += Time::UnscaledDelta();
+    Progress::Cool(Time::UnscaledDelta());
+  }
+
+  const double now = Time::UnscaledNow();
+  if (now >= nextAuto || (soon && now >= *soon)) {
+    RestartTimers();
+    SaveInBackground();
+  }
+}
+
+void SaveDriver::OnFocus(bool focused) {
+  if (!focused) SaveInBackground();
+}
+
+void SaveDriver::OnSuspend(bool suspended) {
+  if (suspended) SaveInBackground();
+}
+
+void SaveDriver::OnQuit() { SaveSystem::Save(GameSession::Slot(), true); }
+
+void SaveDriver::Soon() {
+  if (!soon) soon = Time::UnscaledNow() + Debounce;
+}
+
+void SaveDriver::RestartTimers() {
+  soon.reset();
+  nextAuto = Time::UnscaledNow() + Interval;
+}

@@ -1,0 +1,163 @@
+// The half of `SaveState` that applies a save.
+#include <algorithm>
+#include <map>
+
+#include "game/progress/achievements.h"
+#include "game/progress/progress.h"
+#include "game/progress/tutorial.h"
+#include "game/progress/wallet.h"
+#include "game/run/discovery.h"
+#include "game/run/game_session.h"
+#include "game/run/stats.h"
+#include "game/save/save_state.h"
+#include "game/save/saved_run.h"
+#include "platform/core/log.h"
+#include "platform/scene/scene.h"
+#include "player/fists/punch_rig.h"
+#include "player/player_controller.h"
+#include "player/treasure/valuable.h"
+#include "player/vacuum/vacuum.h"
+#include "rock/debris/debris_pool.h"
+#include "rock/walls/voxel_wall.h"
+#include "world/building/rooms.h"
+#include "world/building/treasures.h"
+#include "world/building/world_builder.h"
+#include "world/definition/worlds.h"
+#include "world/dressing/exit_door.h"
+
+namespace {
+
+using TreasureState = SavedRun::Treasure::State;
+
+constexpr int TutorialFinished = 3;
+/// Keeps the feet out of the ground.
+const Vec3 PlayerLift{0, 0.05f, 0};
+/// The save ids of the scattered finds begin with this.
+constexpr char FindPrefix = 's';
+
+/// Skips the names that the table no longer has.
+void SetByName(const auto& table, const auto& saved, auto set) {
+  for (const auto& [name, value] : saved) {
+    for (const auto& row : table) {
+      if (row.key == name) set(row.id, value);
+    }
+  }
+}
+
+void RestoreProgress(const SavedRun& run) {
+  SetByName(Progress::Upgrades, run.levels, Progress::SetLevel);
+  SetByName(Progress::Items, run.counts, Progress::SetCount);
+  SetByName(Progress::Items, run.demand, Progress::SetDemand);
+  Wallet::Set(run.money);
+  GameSession::PlayTime = run.playTime;
+  Stats::Earned = run.earned;
+  Stats::CubesBroken = run.cubesBroken;
+}
+
+void RestoreWalls(const SavedRun& run) {
+  if (!run.walls) return;
+  std::map<std::string_view, VoxelWall*> byName;
+  for (VoxelWall* wall : VoxelWall::All) byName[wall->Owner().Name()] = wall;
+  for (const auto& [name, chunks] : *run.walls) {
+    if (!byName.contains(name)) continue;
+    for (const SavedRun::Chunk& chunk : chunks) byName[name]->WriteChunk(chunk.at, chunk.hitPoints, run.oldRock);
+  }
+  WorldBuilder::I->ClearDoorFront();
+}
+
+void RestoreRooms(const std::vector<SavedRun::Room>& rooms) {
+  for (int id = 0; id < std::ssize(rooms); ++id) Rooms::Restore(id, rooms[id].open, rooms[id].found);
+}
+
+void RestoreDebris(DebrisPool& pool, const std::vector<SavedRun::Cube>& cubes) {
+  pool.Clear();
+  pool.BeginBulk();
+  for (const auto& [pose, scale, tier, moving] : cubes) {
+    if (moving) {
+      pool.AddMoving(pose.position, pose.rotation, scale, tier);
+    } else {
+      pool.AddRest(pose.position, pose.rotation, scale, tier);
+    }
+  }
+  pool.EndBulk();
+}
+
+/// One that the world's build does not make. Without a usable pose it turns up in the cell.
+void RestoreStray(const SavedRun::Treasure& saved) {
+  const Treasures::Kind* kind = Treasures::I ? Treasures::I->Find(saved.title) : nullptr;
+  if (!kind) return;
+  const SavedRun::Pose pose = saved.pose.value_or(SavedRun::Pose{GameSession::StartPosition});
+  Valuable* treasure = Treasures::PlaceLoose(*kind, pose.position, pose.rotation);
+  if (treasure && saved.state == TreasureState::Carried) treasure->RestoreCarried();
+}
+
+void RestoreBuilt(Valuable& treasure, const SavedRun::Treasure& saved) {
+  if (saved.state == TreasureState::Carried) treasure.RestoreCarried();
+  if (saved.state == TreasureState::Loose && saved.pose)
+    treasure.RestoreLoose(saved.pose->position, saved.pose->rotation);
+}
+
+void RestoreTreasures(const SavedRun& run) {
+  if (!run.treasures) return;
+  std::map<std::string, Valuable*> unlisted;
+  for (Valuable* treasure : Valuable::All) {
+    if (!treasure->saveId.empty()) unlisted[treasure->saveId] = treasure;
+  }
+  const auto built = unlisted;
+  for (const SavedRun::Treasure& saved : *run.treasures) {
+    if (saved.saveId.empty()) RestoreStray(saved);
+    if (built.contains(saved.saveId)) RestoreBuilt(*built.at(saved.saveId), saved);
+    unlisted.erase(saved.saveId);
+  }
+  for (const auto& [saveId, treasure] : unlisted) {
+    if (run.listsFinds || !saveId.starts_with(FindPrefix)) treasure->Owner().Destroy();
+  }
+}
+
+void RestoreAchievements(std::optional<ByteReader> section) {
+  if (section) {
+    Achievements::Read(*section);
+  } else {
+    Achievements::Evaluate();
+  }
+}
+
+void RestorePlayer(const SavedRun::Player& saved) {
+  if (auto* player = Scene::Find<PlayerController>()) {
+    if (saved.placed) {
+      player->Teleport(saved.position + PlayerLift, saved.yaw, saved.pitch);
+    } else {
+      player->Teleport(GameSession::StartPosition, 0, 0);
+    }
+  }
+  if (PunchRig::I) PunchRig::I->Equip(static_cast<PunchRig::Tool>(saved.tool));
+}
+
+}  // namespace
+
+bool SaveState::Apply(const SaveSystem::Data& data) {
+  const WorldDefPtr world = Worlds::Find(data.header.worldId);
+  if (!world) {
+    Log::Error("Save is for an unknown world: {}", data.header.worldId);
+    return false;
+  }
+  const Result<SavedRun> run = SavedRun::Decode(data);
+  if (!run) return false;
+
+  RestoreProgress(*run);
+  WorldBuilder::I->Build(world, [&] { RestoreWalls(*run); });
+  RestoreRooms(run->rooms);
+  if (DebrisPool::I) RestoreDebris(*DebrisPool::I, run->cubes);
+  RestoreTreasures(*run);
+  if (Vacuum::I) Vacuum::I->StoredTiers() = run->tank;
+  Discovery::Restore(run->notes, run->flags);
+  Tutorial::Restore(run->tutorialStage.value_or(TutorialFinished));
+
+  // These go by what is restored above: the achievements by all of it, the door by the flags, and the tool in hand by
+  // the supplies and the carried treasures.
+  RestoreAchievements(data.Section(SaveTag::Achievements));
+  for (ExitDoor* door : Scene::FindAll<ExitDoor>()) door->RestoreState();
+  if (run->player) RestorePlayer(*run->player);
+  Progress::Apply();
+  return true;
+}

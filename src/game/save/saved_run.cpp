@@ -1,0 +1,193 @@
+#include "game/save/saved_run.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+
+#include "platform/core/bounds.h"
+#include "player/fists/punch_rig.h"
+
+namespace {
+
+constexpr int FirstVersionWithTodaysTiers = 2;
+constexpr int FirstVersionWithTodaysTools = 3;
+constexpr int FirstVersionWithFinds = 4;
+
+/// By the old number.
+constexpr std::array OldTiers{0, 1, 2, 6, 8, 9, 10, 11};
+
+/// The world, with ten metres to spare on every side.
+const Bounds Believable{{-40, -10, -40}, {40, 13, 40}};
+/// Far more than any wall has, and far from overflowing when multiplied into cells.
+constexpr int MostChunksAlongAnAxis = 1 << 16;
+/// For a cube whose stored size is 0.
+constexpr float UsualCubeScale = 0.1125f;
+
+// The fewest bytes that one entry of each list takes.
+constexpr std::size_t NamedBytes = 5;
+constexpr std::size_t ChunkBytes = 16;
+constexpr std::size_t CubeBytes = 30;
+constexpr std::size_t TreasureBytes = 31;
+constexpr std::size_t RoomBytes = 2;
+
+float FiniteOrZero(float value) { return std::isfinite(value) ? value : 0; }
+
+class Decoder {
+ public:
+  Decoder(ByteReader& section, int saveVersion, SavedRun& into) : in(section), version(saveVersion), run(into) {}
+
+  void Progress() {
+    const auto readPair = [&] { return SavedRun::Named<int>{in.String(), in.Int32()}; };
+    run.levels = List(NamedBytes, readPair);
+    run.counts = List(NamedBytes, readPair);
+    run.money = in.Int32();
+    run.playTime = FiniteOrZero(in.Float());
+    // Older saves end here.
+    if (in.Remaining() < 2 * sizeof(std::int64_t)) return;
+    run.earned = Total();
+    run.cubesBroken = Total();
+  }
+
+  void Player() {
+    SavedRun::Player& player = run.player.emplace();
+    player.position = SaveSystem::ReadVector3(in);
+    player.yaw = in.Float();
+    player.pitch = in.Float();
+    player.placed = Believable.Contains(player.position) && std::isfinite(player.yaw) && std::isfinite(player.pitch);
+    player.tool = static_cast<int>(Tool(in.Int32()));
+  }
+
+  void Walls() {
+    run.walls = List(NamedBytes, [&] { return SavedRun::Wall{in.String(), Chunks()}; });
+  }
+
+  void Debris() {
+    for (std::size_t left = in.Count(CubeBytes); left > 0; --left) {
+      const std::optional<SavedRun::Pose> pose = Pose();
+      const std::uint8_t size = in.Byte();
+      const std::uint8_t tierAndMotion = in.Byte();
+      if (!pose) continue;
+      run.cubes.push_back({.pose = *pose,
+                           .scale = size == 0 ? UsualCubeScale : size / SavedRun::ScaleUnitsPerMetre,
+                           .tier = Tier(tierAndMotion & ~SavedRun::MovingBit),
+                           .moving = (tierAndMotion & SavedRun::MovingBit) != 0});
+    }
+  }
+
+  void Valuables() {
+    using Treasure = SavedRun::Treasure;
+    run.treasures = List(TreasureBytes, [&] {
+      return Treasure{in.String(), in.String(), Treasure::State{in.Byte()}, Pose()};
+    });
+  }
+
+  void Vacuum() {
+    run.tank = List(1, [&] { return Tier(in.Byte()); });
+  }
+
+  void Rooms() {
+    run.rooms = List(RoomBytes, [&] { return SavedRun::Room{in.Bool(), in.Bool()}; });
+  }
+
+  void Discovery() {
+    run.notes = in.Strings();
+    run.flags = in.Strings();
+  }
+
+  /// The achievements read their section themselves: here its two lists are only checked.
+  void Achievements() {
+    in.Strings();
+    in.Strings();
+  }
+
+  void Tutorial() { run.tutorialStage = in.Int32(); }
+
+  void Shop() {
+    run.demand = List(NamedBytes, [&] { return SavedRun::Named<float>{in.String(), FiniteOrZero(in.Float())}; });
+  }
+
+ private:
+  template <class ReadOne>
+  std::vector<std::invoke_result_t<ReadOne>> List(std::size_t leastBytes, ReadOne readOne) {
+    std::vector<std::invoke_result_t<ReadOne>> list;
+    for (std::size_t left = in.Count(leastBytes); left > 0 && !in.Failed(); --left) list.push_back(readOne());
+    return list;
+  }
+
+  /// Leaves the run room to count on.
+  std::int64_t Total() { return std::min(in.Int64(), std::numeric_limits<std::int64_t>::max() / 2); }
+
+  std::vector<SavedRun::Chunk> Chunks() {
+    auto chunks = List(ChunkBytes, [&] { return SavedRun::Chunk{{in.Int32(), in.Int32(), in.Int32()}, HitPoints()}; });
+    std::erase_if(chunks, [](const SavedRun::Chunk& chunk) {
+      return chunk.at != glm::clamp(chunk.at, 0, MostChunksAlongAnAxis);
+    });
+    return chunks;
+  }
+
+  std::vector<float> HitPoints() {
+    const std::size_t count = in.Count(sizeof(float));
+    if (count > SavedRun::CellsInChunk) in.Fail();
+    std::vector<float> values(in.Failed() ? 0 : count);
+    for (float& value : values) {
+      value = in.Float();
+      if (std::isnan(value)) value = 0;
+    }
+    return values;
+  }
+
+  std::optional<SavedRun::Pose> Pose() {
+    constexpr float UnitTolerance = 1e-3f;
+    const Vec3 position = SaveSystem::ReadVector3(in);
+    const Quat rotation = SaveSystem::ReadQuaternion(in);
+    const float norm = glm::dot(rotation, rotation);
+    if (!Believable.Contains(position) || !std::isfinite(norm)) return std::nullopt;
+    // A sound rotation keeps its every bit, so that the next save stores it unchanged.
+    return SavedRun::Pose{position, std::abs(norm - 1) < UnitTolerance ? rotation : glm::normalize(rotation)};
+  }
+
+  int Tier(int saved) const {
+    return version < FirstVersionWithTodaysTiers && saved < std::ssize(OldTiers) ? OldTiers[saved] : saved;
+  }
+
+  PunchRig::Tool Tool(int saved) const {
+    using enum PunchRig::Tool;
+    if (version < FirstVersionWithTodaysTools) return saved == 1 ? Vacuum : saved == 4 ? Dynamite : Hands;
+    const auto tool = static_cast<PunchRig::Tool>(std::clamp(saved, static_cast<int>(Hands), static_cast<int>(C4)));
+    return std::ranges::count(PunchRig::Order, tool) > 0 ? tool : Hands;
+  }
+
+  ByteReader& in;
+  int version;
+  SavedRun& run;
+};
+
+constexpr std::pair<std::string_view, void (Decoder::*)()> Sections[]{
+    {SaveTag::Progress, &Decoder::Progress},
+    {SaveTag::Player, &Decoder::Player},
+    {SaveTag::Walls, &Decoder::Walls},
+    {SaveTag::Debris, &Decoder::Debris},
+    {SaveTag::Valuables, &Decoder::Valuables},
+    {SaveTag::Vacuum, &Decoder::Vacuum},
+    {SaveTag::Rooms, &Decoder::Rooms},
+    {SaveTag::Discovery, &Decoder::Discovery},
+    {SaveTag::Achievements, &Decoder::Achievements},
+    {SaveTag::Tutorial, &Decoder::Tutorial},
+    {SaveTag::Shop, &Decoder::Shop},
+};
+
+}  // namespace
+
+Result<SavedRun> SavedRun::Decode(const SaveSystem::Data& data) {
+  const int version = data.header.version;
+  SavedRun run{.oldRock = version < FirstVersionWithTodaysTiers, .listsFinds = version >= FirstVersionWithFinds};
+  for (const auto& [tag, decode] : Sections) {
+    std::optional<ByteReader> section = data.Section(tag);
+    if (!section) continue;
+    Decoder decoder(*section, version, run);
+    (decoder.*decode)();
+    if (section->Failed()) return Failure{fmt::format("the section \"{}\" is damaged", tag)};
+  }
+  return run;
+}
