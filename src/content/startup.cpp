@@ -1,7 +1,41 @@
 #include "content/startup.h"
 
 #include "content/sounds/sounds.h"
+#include "game/progress/achievements.h"
+#include "game/progress/progress.h"
+#include "game/progress/steam_manager.h"
+#include "game/progress/tutorial.h"
+#include "game/progress/wallet.h"
+#include "game/run/discovery.h"
+#include "game/run/game_session.h"
+#include "game/run/scene_fader.h"
+#include "game/run/stats.h"
+#include "game/services/loc.h"
+#include "game/services/music.h"
+#include "game/services/settings.h"
 #include "platform/scene/layers.h"
+#include "player/treasure/valuable.h"
+#include "rock/debris/debris_pool.h"
+#include "world/building/rooms.h"
+
+namespace {
+
+void Register() {
+  DefineContent();
+  ResetGameState();
+}
+
+void BeforeFirstScene() { SteamManager::Install(); }
+
+void AfterFirstScene() {
+  Achievements::Hook();
+  DoorMusic::Boot();
+  MenuMusic::Boot();
+  SceneFader::Boot();
+  Settings::Boot();
+}
+
+}  // namespace
 
 void DefineContent() {
   LayerNames::Set(8, "Debris");
@@ -9,4 +43,18 @@ void DefineContent() {
   DefineSounds();
 }
 
-Startup GameStartup() { return {.registration = DefineContent}; }
+void ResetGameState() {
+  Achievements::ResetStatics();
+  DebrisPool::ResetStatics();
+  Discovery::ResetStatics();
+  GameSession::ResetStatics();
+  Loc::ResetStatics();
+  Rooms::ResetStatics();
+  Stats::ResetStatics();
+  Tutorial::ResetStatics();
+  Valuable::ResetStatics();
+  Progress::ResetState();
+  Wallet::Reset();
+}
+
+Startup GameStartup() { return {Register, BeforeFirstScene, std::string(SceneFader::MenuScene), AfterFirstScene}; }

@@ -7,3 +7,5 @@ Startup GameStartup();
 
 /// Names the layers and defines every resource that is made by code.
 void DefineContent();
+/// Puts everything that outlives a scene back as it is when the program starts.
+void ResetGameState();
