@@ -1,5 +1,6 @@
 #include "platform/physics/character_controller.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/physics/internal/physics_world.h"
@@ -12,7 +13,7 @@ CharacterController::Touches CharacterController::Move(Vec3 displacement) {
   const Capsule capsule{feet + Axis::Up * radius, feet + Axis::Up * (height - radius), radius + skinWidth};
 
   std::vector<OrientedBox> nearby;
-  const Region reach(capsule.Extent().Grown(Length(displacement) + stepHeight));
+  const Region reach(capsule.Extent().Grown(Length(displacement) + std::max(stepHeight, Walker::Lookahead)));
   PhysicsWorld::Get().space.ForEachObstacle(Solid::Of(*this), reach,
                                             [&](const OrientedBox& box, const Solid&) { nearby.push_back(box); });
 

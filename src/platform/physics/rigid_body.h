@@ -61,8 +61,7 @@ class RigidBody final : public PlatformComponent {
   bool UsesGravity() const;
   void SetUsesGravity(bool on);
   void SetInterpolated(bool on);
-  /// Continuous detection stops a fast body at the surface of a static collider. Without it, that is done only for one
-  /// that covers more than its own thickness in a step.
+  /// No body passes through a static collider. Continuous detection also keeps a fast one from sinking deep into it.
   bool Continuous() const;
   void SetContinuous(bool on);
 

@@ -12,9 +12,9 @@ constexpr float Skin = 0.02f;
 class Walking : public PhysicsFixture {
  protected:
   Walking() {
- Floor();
- body.Owner().SetLayer(9);
- }
+    Floor();
+    body.Owner().SetLayer(9);
+  }
 
   Vec3 Feet() const { return body.Owner().Position(); }
 
@@ -69,6 +69,21 @@ TEST_F(Walking, SlidesAndFallsAlongTheSeamsOfAWall) {
   body.Owner().SetPosition({0, 2, 0.5f});
   EXPECT_TRUE(Walk({2, 0, 3}, 1).sides);
   EXPECT_THAT(Feet(), IsNear(Vec3(0.07f, Skin, 3.5f), 0.005f));
+}
+
+TEST_F(Walking, SlipsPastBumpsOnAWallAndComesToRestInACorner) {
+  std::vector<Bounds> wall{{{0.25f, 0, -1}, {1, 3, 9}}, {{-9, 0, 6}, {1, 3, 7}}};
+  for (const float z : {1, 2, 3, 4}) wall.push_back({{0.25f - Cell, z * 0.3f, z}, {1, z * 0.3f + Cell, z + Cell}});
+  Rock(wall);
+  for (const float intoWall : {0, 15, 35}) {
+    body.Owner().SetPosition(Vec3(0));
+    const Vec3 velocity = Euler(0, intoWall, 0) * Vec3(0, 0, 4);
+    Walk(velocity, 4);
+    const Vec3 corner = Feet();
+    EXPECT_NEAR(corner.z, 5.82f, 0.002f) << intoWall << " degrees";
+    Walk(velocity, 1 / 60.0f);
+    EXPECT_LT(Length(Feet() - corner), 0.002f) << intoWall << " degrees";
+  }
 }
 
 TEST_F(Walking, StopsAtCeilingsAndDoesNotClimbSteepSlopes) {

@@ -59,7 +59,10 @@ TEST_F(Queries, EveryChangeIsSeenWithoutAStep) {
   Node& node = rock.Owner();
   const std::pair<const char*, std::function<void(bool)>> switches[] = {
       {"boxes", [&](bool on) { rock.SetBoxes(std::span(boxes).first(on)); }},
-      {"position", [&](bool on) { node.SetPosition({on ? 0 : 5, 0, 0}); }},
+      {"position",
+       [&](bool on) {
+         node.SetPosition({on ? 0 : 5, 0, 0});
+       }},
       {"layer", [&](bool on) { node.SetLayer(on ? 0 : 8); }},
       {"active", [&](bool on) { node.SetActive(on); }},
       {"trigger", [&](bool on) { rock.SetTrigger(!on); }},

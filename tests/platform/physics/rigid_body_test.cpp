@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <random>
+
 #include "platform/physics/physics_fixture.h"
 
 namespace {
@@ -25,7 +28,10 @@ TEST_F(Bodies, AStackComesToRestAndFallsWhenItsSupportGoes) {
   const std::pair<const char*, std::function<void(BoxSetCollider&)>> removals[] = {
       {"rebuilt", [&](BoxSetCollider& rock) { rock.SetBoxes(elsewhere); }},
       {"emptied", [](BoxSetCollider& rock) { rock.SetBoxes({}); }},
-      {"moved", [](BoxSetCollider& rock) { rock.Owner().SetPosition({9, 0, 0}); }},
+      {"moved",
+       [](BoxSetCollider& rock) {
+         rock.Owner().SetPosition({9, 0, 0});
+       }},
       {"destroyed", [](BoxSetCollider& rock) { rock.Owner().Destroy(); }},
   };
   Floor();
@@ -55,6 +61,31 @@ TEST_F(Bodies, AFastCubeDoesNotPassOneCellOfRock) {
     EXPECT_LT(cube.Position().z, 2) << speed << " m/s";
     cube.Owner().Destroy();
   }
+}
+
+TEST_F(Bodies, ShakenCubesStayInARaggedShellOneCellThick) {
+  constexpr float Cell = 0.125f;
+  std::mt19937 random(3);
+  std::vector<Bounds> cells;
+  for (int i = 0; i < 12 * 12 * 12; ++i) {
+    const IVec3 cell(i % 12, i / 12 % 12, i / 144);
+    const int depth = std::min({cell.x, cell.y, cell.z, 11 - cell.x, 11 - cell.y, 11 - cell.z});
+    if (depth == 0 || (depth == 1 && random() % 3 == 0)) cells.push_back({Vec3(cell) * Cell, Vec3(cell + 1) * Cell});
+  }
+  Rock(cells);
+  std::vector<RigidBody*> cubes;
+  for (int i = 0; i < 64; ++i) {
+    const IVec3 cell(i % 4, i / 4 % 4, i / 16);
+    cubes.push_back(&Cube((Vec3(cell) + 4.5f) * Cell, {.maxDepenetrationSpeed = 0.5f}));
+  }
+
+  std::uniform_real_distribution<float> speed(-4, 4);
+  for (int shake = 0; shake < 40; ++shake) {
+    for (RigidBody* cube : cubes) cube->SetVelocity({speed(random), speed(random), speed(random)});
+    Simulate(0.2f);
+  }
+  const Bounds inside{Vec3(Cell), Vec3(11 * Cell)};
+  EXPECT_EQ(std::ranges::count_if(cubes, [&](RigidBody* cube) { return !inside.Contains(cube->Position()); }), 0);
 }
 
 TEST_F(Bodies, FrictionIsAveragedUnlessOneSideAsksForTheMinimum) {

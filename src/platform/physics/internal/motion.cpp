@@ -2,6 +2,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
+
 #include "platform/core/time.h"
 #include "platform/physics/internal/physics_world.h"
 #include "platform/physics/physics.h"
@@ -12,6 +14,14 @@ namespace {
 constexpr float SleepDelay = 0.4f;
 /// A change of parent rounds the world pose a little, and is no reason to jump back to the drawn one.
 constexpr float PoseTolerance = 2e-5f;
+
+// A ball in the middle of each body is swept against static colliders. It is smaller than the body, which thus ends
+// slightly inside, so that the next step finds a contact at full speed. Slow bodies need it too: deep in merged boxes,
+// the shortest way out of one leads into the next. The radii are shares of the body's thickness.
+constexpr float ContinuousCore = 0.41f;
+constexpr float DiscreteCore = 0.3f;
+constexpr float LeastSweep = 1e-4f;
+constexpr int MaxCoreSlides = 2;
 
 /// Bullet takes the share of speed lost in a second, where the game gives a rate of decay.
 float LossPerSecond(float damping) { return 1 - std::exp(-damping); }
@@ -80,17 +90,43 @@ void Motion::BeginStep() {
   if (usesGravity) rigid.applyCentralForce({0, -Physics::Gravity * setup.mass, 0});
 }
 
-void Motion::Advance(float fraction) {
+void Motion::Advance(CollisionSpace& space) {
   btTransform pose;
-  rigid.predictIntegratedTransform(Time::PhysicsStep * fraction, pose);
+  rigid.predictIntegratedTransform(Time::PhysicsStep, pose);
+  if (solid) {
+    if (solid->proxy) pose.setOrigin(ToBullet(KeptOutOfStatics(FromBullet(pose.getOrigin()), space)));
+    solid->Place(pose);
+    space.Track(*solid);
+  }
   rigid.setCenterOfMassTransform(pose);
   rigid.clearForces();
-  if (solid) solid->Place(pose);
 
   previous = current;
   current.rotation = FromBullet(pose.getRotation());
   current.position = FromBullet(pose.getOrigin()) - current.rotation * massOffset;
   slowTime = EnergyPerKilogram() < setup.sleepThreshold ? slowTime + Time::PhysicsStep : 0;
+}
+
+Vec3 Motion::KeptOutOfStatics(Vec3 goal, const CollisionSpace& space) const {
+  const OrientedBox& own = solid->Box();
+  Vec3 path = goal - own.center;
+  const float thickness = 2 * std::min({own.halfSize.x, own.halfSize.y, own.halfSize.z});
+  Capsule core{own.center, own.center, thickness * (setup.continuous ? ContinuousCore : DiscreteCore)};
+  if (staticDepth + Length(path) < thickness / 2 - core.radius) return goal;
+
+  for (int slide = 0; slide < MaxCoreSlides && Length(path) >= LeastSweep; ++slide) {
+    const Vec3 direction = Normalized(path);
+    std::optional<Impact> first;
+    space.ForEachObstacle(*solid, Region(core.Extent(), path), [&](const OrientedBox& box, const Solid& obstacle) {
+      if (obstacle.motion) return;
+      if (const auto impact = box.Sweep(core, direction, first ? first->distance : Length(path))) first = impact;
+    });
+    if (!first) return core.a + path;
+    core = core.Moved(direction * first->distance);
+    path -= direction * first->distance;
+    path -= first->normal * Dot(path, first->normal);
+  }
+  return core.a;
 }
 
 void Motion::Draw(float stepFraction) {

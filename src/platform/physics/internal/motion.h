@@ -6,6 +6,7 @@
 
 #include "platform/physics/rigid_body.h"
 
+class CollisionSpace;
 class Solid;
 
 /// A body as the simulation sees it, and the link between its simulated pose and its node's drawn one.
@@ -24,13 +25,12 @@ class Motion {
   void FollowNode();
   /// Takes on the size of a box collider, whose solid it moves from now on. Null for none.
   void Carry(BoxCollider* box);
-  Solid* Carried() const { return solid; }
   const Pose& Current() const { return current; }
 
   /// Damping, gravity and the game's accelerations, ahead of the solver.
   void BeginStep();
-  /// Moves by the solver's velocities, or by a fraction of the way.
-  void Advance(float fraction);
+  /// Moves by the velocities that the solver left.
+  void Advance(CollisionSpace& space);
   void Draw(float stepFraction);
 
   void Wake();
@@ -48,9 +48,13 @@ class Motion {
   int index = -1;
   std::vector<Ref<Collider>> touching;
   std::vector<Ref<Collider>> touchedBefore;
+  /// How far it is inside anything static as this step begins.
+  float staticDepth = 0;
 
  private:
   void Fit();
+  /// Where the middle of the box ends on its way to a goal, given that it may not enter anything static.
+  Vec3 KeptOutOfStatics(Vec3 goal, const CollisionSpace& space) const;
   float EnergyPerKilogram() const;
 
   BoxCollider* collider = nullptr;

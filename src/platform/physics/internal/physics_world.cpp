@@ -3,21 +3,23 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/core/time.h"
 #include "platform/physics/internal/contact_rules.h"
 #include "platform/scene/node.h"
 
 namespace {
-
-// As shares of a body's thickness: for a debris cube, 8 cm in a step and 4.5 cm.
-constexpr float SweepThreshold = 0.73f;
-constexpr float SweepRadius = 0.41f;
 
 /// Never freed, so that nodes may be destroyed in any order at exit.
 PhysicsWorld* instance = nullptr;
 
 Vec3 VelocityOf(const Solid& solid) {
   return solid.motion ? FromBullet(solid.motion->rigid.getLinearVelocity()) : Vec3(0);
+}
+
+float DepthOf(const btPersistentManifold& manifold) {
+  float depth = 0;
+  for (int i = 0; i < manifold.getNumContacts(); ++i)
+    depth = std::max(depth, -manifold.getContactPoint(i).getDistance());
+  return depth;
 }
 
 bool Contains(const std::vector<Ref<Collider>>& colliders, Ref<Collider> collider) {
@@ -51,8 +53,7 @@ void PhysicsWorld::Step() {
   Solve();
   for (Motion* motion : motions) {
     if (motion->Asleep()) continue;
-    motion->Advance(FreeFraction(*motion));
-    if (Solid* solid = motion->Carried()) space.Track(*solid);
+    motion->Advance(space);
     if (!motion->setup.interpolated) motion->Draw(1);
   }
   ReportContacts();
@@ -67,6 +68,7 @@ void PhysicsWorld::GatherTouching() {
   for (Motion* motion : motions) {
     motion->touchedBefore.swap(motion->touching);
     motion->touching.clear();
+    motion->staticDepth = 0;
   }
   manifolds.clear();
   newContacts.clear();
@@ -79,7 +81,12 @@ void PhysicsWorld::GatherTouching() {
     const Solid& b = Solid::Of(*manifold->getBody1());
     NoteTouch(a, b);
     NoteTouch(b, a);
-    if (a.motion && b.motion) islands.unite(a.motion->index, b.motion->index);
+    if (a.motion && b.motion) {
+      islands.unite(a.motion->index, b.motion->index);
+    } else {
+      float& depth = (a.motion ? a : b).motion->staticDepth;
+      depth = std::max(depth, DepthOf(*manifold));
+    }
   }
 }
 
@@ -115,30 +122,6 @@ void PhysicsWorld::Solve() {
   // All islands in one group: most are a single cube, and each group has a cost of its own.
   solver.solveGroup(awake.data(), static_cast<int>(awake.size()), manifolds.data(), static_cast<int>(manifolds.size()),
                     nullptr, 0, ContactRules::SolverSettings(), nullptr, nullptr);
-}
-
-float PhysicsWorld::FreeFraction(const Motion& motion) const {
-  const Solid* solid = motion.Carried();
-  if (!solid || !solid->proxy) return 1;
-  const OrientedBox& own = solid->Box();
-  const float thickness = 2 * std::min({own.halfSize.x, own.halfSize.y, own.halfSize.z});
-  const Vec3 path = VelocityOf(*solid) * Time::PhysicsStep;
-  const float length = Length(path);
-  if (length <= thickness * (motion.setup.continuous ? SweepThreshold : 1)) return 1;
-
-  // The ball is smaller than the body, which thus ends slightly inside: the next step finds a contact at full speed.
-  const Capsule ball{own.center, own.center, thickness * SweepRadius};
-  float free = length;
-  space.ForEachObstacle(*solid, Region(ball.Extent(), path), [&](const OrientedBox& box, const Solid& obstacle) {
-    if (obstacle.motion) return;
-    // A ball that is already in would hold the body fast, so a smaller one takes its place.
-    Capsule probe = ball;
-    const float clearance = box.GapTo({own.center, own.center}).width;
-    if (clearance < thickness / 2) probe.radius = clearance / 2;
-    if (probe.radius <= 0) return;
-    if (const auto impact = box.Sweep(probe, path / length, free)) free = impact->distance;
-  });
-  return free / length;
 }
 
 void PhysicsWorld::ReportContacts() {

@@ -35,8 +35,6 @@ class PhysicsWorld {
   void NoteTouch(const Solid& own, const Solid& other);
   void SleepOrWakeIslands();
   void Solve();
-  /// The share of its step that a body can make before it runs into something static.
-  float FreeFraction(const Motion& motion) const;
   void ReportContacts();
   void ReportTriggers();
 

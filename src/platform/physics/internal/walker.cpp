@@ -12,6 +12,12 @@ constexpr float LeastMove = 1e-5f;
 constexpr float LongestStride = 0.06f;
 /// The height of the normal of a 45 degree slope.
 constexpr float WalkableNormal = 0.7f;
+/// A stride that gains less than this share of its length may have caught on something.
+constexpr float CaughtShare = 0.5f;
+/// Enough to clear a bump one cell high.
+constexpr float SideProbe = 0.22f;
+/// More than a detour ever gains along a flat wall.
+constexpr float WorthwhileGain = 0.08f;
 constexpr int MaxSlides = 4;
 constexpr int MaxPushes = 8;
 
@@ -46,9 +52,11 @@ void Walker::Stride(Vec3 displacement) {
   const Walker before = *this;
   const bool blocked = Slide(level);
   const auto stepped = blocked && grounded && displacement.y <= 0 ? before.SteppedUp(level, drop) : std::nullopt;
-  if (stepped && Dot(stepped->travelled - travelled, Normalized(level)) > LeastMove) {
+  if (stepped && stepped->LeadOver(*this, level) > LeastMove) {
     *this = *stepped;
   } else {
+    const bool caught = blocked && LeadOver(before, level) < CaughtShare * Length(level);
+    if (const auto aside = caught ? before.SteppedAside(level) : std::nullopt) *this = *aside;
     touches.sides |= blocked;
     grounded = Fall(drop).has_value();
   }
@@ -65,6 +73,24 @@ std::optional<Walker> Walker::SteppedUp(Vec3 level, float drop) const {
   if (landing && (!landing->walkable || landing->impact.point.y > sole + stepHeight + Play)) return std::nullopt;
   raised.grounded = landing.has_value();
   return raised;
+}
+
+std::optional<Walker> Walker::SteppedAside(Vec3 level) const {
+  const Vec3 ahead = Normalized(level);
+  Walker straight = *this;
+  straight.Slide(ahead * Lookahead);
+
+  const Vec3 right = Cross(Axis::Up, level);
+  for (const Vec3& side : {right, -right}) {
+    Walker probe = *this;
+    probe.Slide(Normalized(side) * SideProbe);
+    probe.Slide(ahead * (Lookahead - SideProbe));
+    if (probe.LeadOver(straight, level) < WorthwhileGain) continue;
+    Walker aside = *this;
+    aside.Slide(side);
+    return aside;
+  }
+  return std::nullopt;
 }
 
 bool Walker::Slide(Vec3 level) {

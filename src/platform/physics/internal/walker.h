@@ -13,6 +13,9 @@ class Walker {
   Walker(std::span<const OrientedBox> nearby, const Capsule& start, float highestStep, bool onGround)
       : obstacles(nearby), capsule(start), stepHeight(highestStep), grounded(onGround) {}
 
+  /// How far beyond its displacement it feels for a way to the side.
+  static constexpr float Lookahead = 0.42f;
+
   void Move(Vec3 displacement);
 
   /// From the start.
@@ -29,6 +32,8 @@ class Walker {
   void Stride(Vec3 displacement);
   /// The same stride made over an obstacle, unless that ends on something too high or too steep.
   std::optional<Walker> SteppedUp(Vec3 level, float drop) const;
+  /// The same stride made sideways, where that leads round a bump on a wall.
+  std::optional<Walker> SteppedAside(Vec3 level) const;
   /// These return whether something was in the way.
   bool Slide(Vec3 level);
   bool Rise(float height);
@@ -37,6 +42,7 @@ class Walker {
   /// Straight on until something stops it.
   std::optional<Stop> Advance(Vec3 path);
   Gap NarrowestGap() const;
+  float LeadOver(const Walker& other, Vec3 level) const { return Dot(travelled - other.travelled, Normalized(level)); }
   Capsule Here() const { return capsule.Moved(travelled); }
 
   std::span<const OrientedBox> obstacles;
