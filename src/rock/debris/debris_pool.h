@@ -93,7 +93,6 @@ class DebrisPool final : public Component {
   void OnCreate() override;
   void OnPhysicsStep() override;
   void OnLateUpdate() override;
-  void OnDestroy() override;
 
   /// Above this many bodies, quiet ones are laid to rest early.
   int physicsBudget = 450;
@@ -108,6 +107,7 @@ class DebrisPool final : public Component {
   };
 
   void SpawnPending();
+  void UpdatePileColliders();
   /// Null when the slot holds no cube.
   RigidBody* WakeSlot(int slot);
 
@@ -115,4 +115,6 @@ class DebrisPool final : public Component {
   std::unique_ptr<DebrisBodies> bodies;
   std::unique_ptr<RestPiles> piles;
   std::vector<PendingSpawn> pending;
+  /// Goes round the live bodies, a part of them in each step.
+  std::size_t touchScan = 0;
 };

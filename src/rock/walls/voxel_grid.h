@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -11,6 +12,10 @@ struct CellBox {
   IVec3 min;
   IVec3 max;
 
+  bool Contains(IVec3 v) const {
+    return v.x >= min.x && v.y >= min.y && v.z >= min.z && v.x <= max.x && v.y <= max.y && v.z <= max.z;
+  }
+
   /// Calls `visit(cell)` with x running fastest, then y, then z.
   template <class Visit>
   void ForEach(Visit&& visit) const {
@@ -21,6 +26,9 @@ struct CellBox {
     }
   }
 };
+
+/// The steps to a cell's six face neighbours: +x, -x, +y, -y, +z, -z.
+inline const std::array<IVec3, 6> Dirs{{{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}}};
 
 /// The tier and hit points of every cell of a wall.
 ///
@@ -34,9 +42,7 @@ class VoxelGrid {
   VoxelGrid(IVec3 extent, std::vector<std::uint8_t> tiers) : size(extent), cells(std::move(tiers)) {}
 
   IVec3 Size() const { return size; }
-  bool Contains(IVec3 v) const {
-    return v.x >= 0 && v.y >= 0 && v.z >= 0 && v.x < size.x && v.y < size.y && v.z < size.z;
-  }
+  bool Contains(IVec3 v) const { return CellBox{IVec3(0), size - 1}.Contains(v); }
   CellBox Clipped(CellBox box) const { return {glm::max(box.min, 0), glm::min(box.max, size - 1)}; }
   int Index(IVec3 v) const { return v.x + size.x * (v.y + size.y * v.z); }
   /// False outside the grid.

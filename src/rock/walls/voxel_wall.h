@@ -91,7 +91,7 @@ class VoxelWall final : public Component, public RockLayers {
 
   // Its cells. Outside the grid they are empty, of tier 1 and have 0 of 1 hit points.
 
-  bool InBounds(IVec3 v) const { return grid.Contains(v); }
+  bool InBounds(IVec3 v) const { return CellBox{IVec3(0), size - 1}.Contains(v); }
   int Index(IVec3 v) const { return grid.Index(v); }
   bool Solid(IVec3 v) const { return grid.Solid(v); }
   /// Counts the solid cells from a to b, both included.
@@ -101,6 +101,8 @@ class VoxelWall final : public Component, public RockLayers {
   float HpOf(IVec3 v) const;
   float MaxHpOf(IVec3 v) const;
   const VoxelGrid& Grid() const { return grid; }
+  /// Fixed to the world: steel, and the cells of the wall's back and ends.
+  bool Anchored(IVec3 v) const;
 
   // Building. Between `Generate` and `BuildMeshes` edits are cheap, and are not recorded for the save.
 
