@@ -50,7 +50,6 @@ void DebrisPool::OnPhysicsStep() {
 }
 
 void DebrisPool::OnLateUpdate() {
-  piles->Draw();
   bodies->MakeAhead();
 }
 

@@ -49,7 +49,7 @@ void PileDrawer::Clear() {
   places.clear();
 }
 
-void PileDrawer::Submit() const {
+void PileDrawer::OnLateUpdate() {
   for (const auto& [key, batch] : batches) {
     if (batch.slots.empty()) continue;
     Draw::Instanced(CubeMesh(batch.tier), material, batch.transforms, batch.bounds, batch.version);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -9,7 +10,7 @@
 
 /// Draws resting cubes by instancing, in one batch for each tier in each patch of ground, so that piles out of view are
 /// culled whole and a change sends only its own batch to the GPU again.
-class PileDrawer {
+class PileDrawer final : public Component {
  public:
   explicit PileDrawer(MaterialPtr restMaterial) : material(std::move(restMaterial)) {}
 
@@ -17,8 +18,10 @@ class PileDrawer {
   void Add(int slot, const CubePose& cube);
   void Remove(int slot);
   void Clear();
-  /// The batches must then stay as they are until the frame is drawn.
-  void Submit() const;
+
+  /// Last of all, because the batches must stay as they are until the frame is drawn.
+  int ExecutionOrder() const override { return std::numeric_limits<int>::max(); }
+  void OnLateUpdate() override;
 
  private:
   struct Batch {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/scene/node.h"
 #include "platform/system/tasks.h"
 #include "rock/walls/rock_layers.h"
 #include "rock/walls/voxel_grid.h"
@@ -33,6 +34,9 @@ void EraseUnordered(std::vector<int>& slots, int slot) {
 }
 
 }  // namespace
+
+RestPiles::RestPiles(Node& parent, MaterialPtr material)
+    : drawer(parent.Add<PileDrawer>(std::move(material))), boxes(parent) {}
 
 void RestPiles::Add(const CubePose& pose) {
   if (freeSlots.empty()) {

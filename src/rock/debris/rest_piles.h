@@ -19,7 +19,7 @@ class RestPiles {
     bool seen = false;
   };
 
-  RestPiles(Node& parent, MaterialPtr material) : drawer(std::move(material)), boxes(parent) {}
+  RestPiles(Node& parent, MaterialPtr material);
 
   int Count() const { return static_cast<int>(cubes.size() - freeSlots.size()); }
   /// By slot, unused ones too.
@@ -43,7 +43,6 @@ class RestPiles {
   void KeepSolidAround(Vec3 point);
   /// Once a physics step: takes back the boxes that are no longer needed.
   void ExpirePlots();
-  void Draw() const { drawer.Submit(); }
 
  private:
   using Key = std::int64_t;
@@ -60,7 +59,7 @@ class RestPiles {
   std::unordered_map<Key, std::vector<int>> plots;
   /// The plots that a body is near, and until when.
   std::unordered_map<Key, double> activeUntil;
-  PileDrawer drawer;
+  PileDrawer& drawer;
   PileBoxes boxes;
   bool bulk = false;
 };

@@ -24,6 +24,18 @@ struct WallCell {
   explicit operator bool() const { return wall != nullptr; }
 };
 
+/// What a punch or a blast did.
+struct PunchResult {
+  /// Cells emptied, by damage or because they lost their support.
+  int broken = 0;
+  /// Cells damaged and left solid.
+  int cracked = 0;
+  /// Of the damaged cells; 0 when there are none.
+  int hardestTier = 0;
+  /// Steel cells struck.
+  int bedrock = 0;
+};
+
 /// One wall of rock: a grid of cells that is generated, drawn, collided with, punched and blasted. Its node stands at
 /// the grid's least corner and is neither turned nor scaled; the prison cell lies around the world's origin.
 class VoxelWall final : public Component, public RockLayers {
@@ -35,16 +47,7 @@ class VoxelWall final : public Component, public RockLayers {
   static constexpr int DepthVoxels = 216;
   static constexpr float TotalDepth = DepthVoxels * VoxelSize;
 
-  struct PunchResult {
-    /// Cells emptied, by damage or because they lost their support.
-    int broken = 0;
-    /// Cells damaged and left solid.
-    int cracked = 0;
-    /// Of the damaged cells; 0 when there are none.
-    int hardestTier = 0;
-    /// Steel cells struck.
-    int bedrock = 0;
-  };
+  using PunchResult = ::PunchResult;
 
   struct Blow {
     /// To each cell of the footprint.

@@ -23,7 +23,7 @@ FaceAxes Axes(Vec3 normal) {
 std::optional<IVec3> VoxelWall::TryGetHitVoxel(Vec3 point, Vec3 normal) const {
   const Vec3 inside = point - normal * HalfCell;
   const FaceAxes axes = Axes(normal);
-  for (const IVec2 probe : {IVec2(0, 0), IVec2(-1, -1), IVec2(-1, 1), IVec2(1, -1), IVec2(1, 1)}) {
+  for (const IVec2& probe : {IVec2(0, 0), IVec2(-1, -1), IVec2(-1, 1), IVec2(1, -1), IVec2(1, 1)}) {
     const IVec3 voxel = WorldToVoxel(inside + Vec3(axes.u * probe.x + axes.v * probe.y) * EdgeSlip);
     if (Solid(voxel)) return voxel;
   }
