@@ -1,5 +1,6 @@
 #include "content/startup.h"
 
+#include "content/materials/rock_materials.h"
 #include "content/sounds/sounds.h"
 #include "game/progress/achievements.h"
 #include "game/progress/progress.h"
@@ -16,6 +17,7 @@
 #include "platform/scene/layers.h"
 #include "player/treasure/valuable.h"
 #include "rock/debris/debris_pool.h"
+#include "rock/game_layers.h"
 #include "world/building/rooms.h"
 
 namespace {
@@ -38,8 +40,9 @@ void AfterFirstScene() {
 }  // namespace
 
 void DefineContent() {
-  LayerNames::Set(8, "Debris");
-  LayerNames::Set(9, "Player");
+  LayerNames::Set(GameLayer::Debris, "Debris");
+  LayerNames::Set(GameLayer::Player, "Player");
+  DefineRockMaterials();
   DefineSounds();
 }
 

@@ -69,7 +69,8 @@ ParticleSettings ChipSettings() {
   chips.rotation = {0, 2 * Pi};
   chips.spin = {-12, 12};
   chips.sizeOverLife.keys = {{0, 1}, {0.75f, 1}, {1, 0}};
-  chips.collision = {.layers = QueryMask::Scenery, .bounce = {0.2f, 0.45f}, .dampen = {0.3f, 0.5f}, .radiusScale = 0.5f};
+  chips.collision = {
+      .layers = QueryMask::Scenery, .bounce = {0.2f, 0.45f}, .dampen = {0.3f, 0.5f}, .radiusScale = 0.5f};
   chips.mesh = PrimitiveMesh(Primitive::Cube);
   return chips;
 }

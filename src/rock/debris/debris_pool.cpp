@@ -49,9 +49,7 @@ void DebrisPool::OnPhysicsStep() {
   UpdatePileColliders();
 }
 
-void DebrisPool::OnLateUpdate() {
-  bodies->MakeAhead();
-}
+void DebrisPool::OnLateUpdate() { bodies->MakeAhead(); }
 
 void DebrisPool::SpawnPending() {
   for (const PendingSpawn& spawn : pending) {

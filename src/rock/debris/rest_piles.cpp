@@ -140,7 +140,8 @@ std::span<const int> RestPiles::SlotsIn(IVec3 bin) const {
 }
 
 bool RestPiles::Seen(IVec3 bin) const {
-  return std::any_of(Around.begin(), Around.end(), [&](IVec3 step) { return std::ssize(SlotsIn(bin + step)) < FullBin; });
+  return std::any_of(Around.begin(), Around.end(),
+                     [&](IVec3 step) { return std::ssize(SlotsIn(bin + step)) < FullBin; });
 }
 
 void RestPiles::RefreshAround(IVec3 bin) {

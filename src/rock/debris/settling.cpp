@@ -18,8 +18,7 @@ constexpr float EarlyRestSpeed = 0.2f;
 constexpr float EarlyRestAge = 0.4f;
 /// In cube edges, from the cube's centre.
 constexpr float GroundReach = 1.3f;
-constexpr LayerBits GroundMask =
-    QueryMask::SolidOrDebris & ~LayersOf(GameLayer::FreshDebris, GameLayer::Skeleton);
+constexpr LayerBits GroundMask = QueryMask::SolidOrDebris & ~LayersOf(GameLayer::FreshDebris, GameLayer::Skeleton);
 
 bool CanRest(const DebrisCube& cube) {
   const RigidBody& body = cube.Body();
@@ -33,8 +32,8 @@ bool OnMovingCube(const DebrisCube& cube) {
   const float edge = cube.Scale();
   const Vec3 at = cube.Body().Position();
   std::array<Collider*, 16> buffer{};
-  const auto under =
-      Physics::OverlapBox(at - Axis::Up * (0.55f * edge), Vec3(0.4f, 0.35f, 0.4f) * edge, DebrisPool::MovingMask, buffer);
+  const auto under = Physics::OverlapBox(at - Axis::Up * (0.55f * edge), Vec3(0.4f, 0.35f, 0.4f) * edge,
+                                         DebrisPool::MovingMask, buffer);
   return std::any_of(under.begin(), under.end(), [&](const Collider* other) {
     return other->Body() && other->Body()->Position().y < at.y - 0.3f * edge;
   });

@@ -24,7 +24,8 @@ ChunkViews::ChunkViews(VoxelWall& owner, const std::vector<MaterialPtr>& materia
     Node& node = wall.Owner().AddChild(fmt::format("Chunk_{}_{}_{}", chunk.x, chunk.y, chunk.z));
     node.SetLayer(wall.Owner().Layer());
     node.SetLocalPosition(Vec3(chunk * ChunkSize) * VoxelWall::VoxelSize);
-    views.push_back({chunk * ChunkSize, node.Add<MeshRenderer>(Mesh::From(), materials).mesh, &node.Add<BoxSetCollider>()});
+    views.push_back(
+        {chunk * ChunkSize, node.Add<MeshRenderer>(Mesh::From(), materials).mesh, &node.Add<BoxSetCollider>()});
   });
 
   std::vector<std::vector<Bounds>> boxes(views.size());

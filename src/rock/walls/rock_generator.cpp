@@ -72,11 +72,10 @@ class RockGenerator {
         roomFace(wall.DepthIndex(0)),
         insideSteel(InsideSteel(wall)),
         layerEnds(deepAlongZ ? size.x : size.z, size.y, [&](int across, int y) { return LayerEndsAt(across, y); }),
-        planeXY(size.x, size.y,
-                [&](int x, int y) { return Perlin(Scaled(0, x) + seed * 3.1f, Scaled(1, y) + 11.7f); }),
+        planeXY(size.x, size.y, [&](int x, int y) { return Perlin(Scaled(0, x) + seed * 3.1f, Scaled(1, y) + 11.7f); }),
         planeYZ(size.y, size.z, [&](int y, int z) { return Perlin(Scaled(1, y) + seed * 1.7f, Scaled(2, z) + 4.3f); }),
-        planeZX(size.x, size.z,
-                [&](int x, int z) { return Perlin(Scaled(2, z) + 8.9f, Scaled(0, x) + seed * 2.3f); }) {}
+        planeZX(size.x, size.z, [&](int x, int z) { return Perlin(Scaled(2, z) + 8.9f, Scaled(0, x) + seed * 2.3f); }) {
+  }
 
   int TierAt(IVec3 v) const {
     if (!insideSteel.Contains(v)) return RockLayers::Bedrock;

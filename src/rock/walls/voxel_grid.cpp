@@ -20,7 +20,9 @@ float VoxelGrid::Health(IVec3 v) const {
 
 void VoxelGrid::SetHp(IVec3 v, float hp) { Store(Index(v), Tier(v), {hp, MaxHp(v)}); }
 
-void VoxelGrid::Set(IVec3 v, int tier, float hp) { Store(Index(v), std::clamp(tier, 0, RockLayers::Bedrock), {hp, hp}); }
+void VoxelGrid::Set(IVec3 v, int tier, float hp) {
+  Store(Index(v), std::clamp(tier, 0, RockLayers::Bedrock), {hp, hp});
+}
 
 VoxelGrid::Strength VoxelGrid::StrengthOf(int index) const {
   const std::uint8_t cell = cells[index];
