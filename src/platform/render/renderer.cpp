@@ -1,7 +1,10 @@
 #include "platform/render/renderer.h"
 
-#include "platform/render/draw_list.h"
+#include "platform/render/camera.h"
+#include "platform/render/internal/pipeline.h"
 #include "platform/render/light.h"
+#include "platform/render/visual.h"
+#include "platform/scene/node.h"
 #include "platform/scene/resources.h"
 #include "platform/system/files.h"
 
@@ -19,6 +22,27 @@ struct Request {
 };
 
 std::vector<Request> requests;
+std::vector<MaterialPtr> awaitingWarmUp;
+DrawList drawList;
+
+/// Made by the first drawn frame: most tests never draw one.
+Pipeline& GetPipeline() {
+  static Pipeline pipeline;
+  return pipeline;
+}
+
+void FillDrawList(const Camera& camera) {
+  drawList.cameraPosition = camera.Owner().Position();
+  drawList.cameraRotation = camera.Owner().Rotation();
+  for (Visual* visual : Visual::AllRunning()) visual->OnDraw(drawList);
+  for (const Request& request : requests) {
+    drawList.Add({.mesh = request.mesh.get(),
+                  .material = request.material.get(),
+                  .transforms = request.instances.empty() ? std::span(&request.transform, 1) : request.instances,
+                  .bounds = request.bounds,
+                  .version = request.version});
+  }
+}
 
 TexturePtr LoadTexture(std::string_view path) {
   std::optional<Bitmap> bitmap = DecodePng(Files::ReadAsset(std::string(path) + ".png").value_or(""));
@@ -41,6 +65,35 @@ void Renderer::Start() {
   Ambient::Set(Colors::Black);
   ShaderGlobals::Clear();
   requests.clear();
+  awaitingWarmUp.clear();
 }
+
+void Renderer::DrawFrame(IVec2 size, const Overlay& overlay) {
+  GlObject::DeleteAbandoned();
+  Pipeline& pipeline = GetPipeline();
+  pipeline.Resize(glm::max(size, 1));
+  // One a frame, so that the first frames are not kept waiting.
+  if (!awaitingWarmUp.empty()) {
+    pipeline.WarmUp(*awaitingWarmUp.back());
+    awaitingWarmUp.pop_back();
+  }
+  const Camera* camera = Camera::Main();
+  if (camera) FillDrawList(*camera);
+  pipeline.DrawScene(camera, drawList);
+  drawList.items.clear();
+  pipeline.DrawOverlay(overlay);
+}
+
+void Renderer::WarmUp(MaterialPtr material) {
+  if (material) awaitingWarmUp.push_back(std::move(material));
+}
+
+void Renderer::WarmUpResources() {
+  for (const auto& [path, recipe] : Resources::Shelf<Material>::recipes) WarmUp(Resources::Load<Material>(path));
+}
+
+void Renderer::Present() { GetPipeline().Present(); }
+
+Bitmap Renderer::ReadFrame() { return GetPipeline().Read(); }
 
 void Renderer::EndFrame() { requests.clear(); }

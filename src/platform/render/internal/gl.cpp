@@ -18,7 +18,6 @@ constexpr Lifecycle Lifecycles[] = {
     {glGenTextures, glDeleteTextures},
     {glGenFramebuffers, glDeleteFramebuffers},
     {glGenRenderbuffers, glDeleteRenderbuffers},
-    {glGenQueries, glDeleteQueries},
 };
 
 /// Never freed, so that statics may let go of meshes and textures in any order at exit.

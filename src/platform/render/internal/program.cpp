@@ -40,7 +40,7 @@ bool AttachStage(GLuint program, GLenum stage, std::string_view name, const std:
 /// Gives each sampler a texture unit of its own.
 std::vector<Program::Property> FindProperties(GLuint program) {
   std::vector<Program::Property> properties;
-  int lastUnit = Program::ShadowMapUnit;
+  int unit = Program::FirstPropertyUnit;
   GLint count = 0;
   glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
   for (GLint i = 0; i < count; ++i) {
@@ -51,8 +51,8 @@ std::vector<Program::Property> FindProperties(GLuint program) {
     if (name[0] != '_') continue;
     properties.push_back({name, type, glGetUniformLocation(program, name)});
     if (type != GL_SAMPLER_2D) continue;
-    properties.back().textureUnit = ++lastUnit;
-    glUniform1i(properties.back().location, lastUnit);
+    properties.back().textureUnit = unit;
+    glUniform1i(properties.back().location, unit++);
   }
   return properties;
 }

@@ -25,6 +25,7 @@ class Program {
   };
 
   static constexpr int ShadowMapUnit = 0;
+  static constexpr int FirstPropertyUnit = 1;
 
   /// Null, with the driver's complaint logged, when the source is faulty.
   static std::shared_ptr<Program> Build(std::string_view name, const std::string& source);

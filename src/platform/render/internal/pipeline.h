@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/render/internal/frame_target.h"
+#include "platform/render/internal/shadow_maps.h"
+
+class Camera;
+struct Overlay;
+
+/// The passes of a frame, and what they keep on the GPU from one frame to the next.
+class Pipeline {
+ public:
+  /// Draws a speck of a material, before the frame wipes it away.
+  void WarmUp(const Material& material);
+  void Resize(IVec2 size);
+  /// Without a camera the scene is black.
+  void DrawScene(const Camera* camera, const DrawList& list);
+  void DrawOverlay(const Overlay& overlay);
+  void Present();
+  Bitmap Read() const;
+
+ private:
+  Painter painter;
+  ShadowMaps shadowMaps;
+  std::optional<FrameTarget> target;
+  Mesh overlayMesh;
+};
