@@ -69,6 +69,8 @@ const ::Culture& Culture();
 bool Cjk();
 bool IsLatin(std::string_view code);
 const Language* Find(std::string_view code);
+/// The language for a system locale such as "pt-PT", or null.
+const Language* ForLocale(std::string_view locale);
 /// Also saves the choice. Texts that are already on screen stay as they are.
 void SetLanguage(std::string_view code);
 

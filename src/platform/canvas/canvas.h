@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/canvas/ui_rect.h"
 
@@ -18,11 +19,14 @@ class Canvas final : public Widget {
   /// On a new node without a parent.
   static Canvas& Create(std::string name, int sortingOrder = 0);
 
+  /// The running canvases, from the lowest to the topmost.
+  static std::vector<Canvas*> InOrder();
+
   /// Pixels of the screen to one reference pixel.
   float Scale() const;
 
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnCreate() override;
+  void OnDestroy() override;
 
   /// Higher orders draw on top and are first to catch the pointer.
   int sortingOrder = 0;

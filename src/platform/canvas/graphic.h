@@ -4,6 +4,7 @@
 
 #include "platform/canvas/ui_rect.h"
 #include "platform/core/color.h"
+#include "platform/text/vertical_gradient.h"
 
 class Painter;
 
@@ -16,16 +17,10 @@ class Graphic : public Widget {
     Vec2 offset;
   };
 
-  /// Multiplies the colour, from the bottom of what is drawn to its top.
-  struct Gradient {
-    Color top;
-    Color bottom;
-  };
-
   virtual void Paint(Painter& painter, Rect area) = 0;
 
   Color color;
   bool catchesPointer = true;
   std::optional<DropShadow> shadow;
-  std::optional<Gradient> gradient;
+  std::optional<VerticalGradient> gradient;
 };

@@ -19,6 +19,7 @@ class Slider final : public Control {
   /// Kept within the range. Does not call `onChange`.
   void SetValue(float newValue);
 
+  void OnCreate() override { SetValue(range.min); }
   void OnPress(Vec2 pointer) override;
   void OnDrag(Vec2 pointer) override;
 

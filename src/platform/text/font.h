@@ -5,8 +5,6 @@
 #include <string_view>
 #include <vector>
 
-class Typeface;
-
 /// A chain of installed typefaces: each character is drawn by the first that has it. As a resource it is an entry of
 /// the asset "Fonts/fonts.txt". Main thread only.
 class Font {
@@ -31,7 +29,7 @@ class Font {
   void Warm(std::string_view text) const;
 
   std::string name;
-  /// The first link is installed, and gives the lines their height.
+  /// The first link is installed.
   std::vector<Link> chain;
 };
 

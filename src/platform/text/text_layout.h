@@ -58,7 +58,7 @@ struct PlacedGlyph {
   /// Counts characters from the start of the text, blanks too but not tags.
   int character = 0;
   int line = 0;
-  /// Of its font at the fitted size: ascender less descender.
+  /// At the fitted size: ascender less descender.
   float lineHeight = 0;
   /// From a <color> tag.
   std::optional<Color> color;

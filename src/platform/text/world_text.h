@@ -7,25 +7,19 @@
 #include "platform/render/mesh.h"
 #include "platform/scene/component.h"
 #include "platform/text/text_layout.h"
+#include "platform/text/vertical_gradient.h"
 
 /// Text in the world, centred on its node and read from the node's −z side. Font size 10 is one metre to the em.
 class WorldText final : public Component, public Lettering {
  public:
-  /// Multiplies the colour across each glyph.
-  struct Gradient {
-    Color top;
-    Color bottom;
-
-    bool operator==(const Gradient&) const = default;
-  };
-
   int ExecutionOrder() const override;
   void OnLateUpdate() override;
 
   /// The box, in metres.
   Vec2 size{3, 1};
   Color color;
-  std::optional<Gradient> gradient;
+  /// Across each glyph.
+  std::optional<VerticalGradient> gradient;
   /// A text material resource; null for plain lettering.
   MaterialPtr material;
 
@@ -37,8 +31,7 @@ class WorldText final : public Component, public Lettering {
   };
 
   struct Paint {
-    Color color;
-    std::optional<Gradient> gradient;
+    std::optional<VerticalGradient> gradient;
     MaterialPtr material;
 
     bool operator==(const Paint&) const = default;

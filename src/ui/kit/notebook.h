@@ -83,7 +83,7 @@ struct Clipboard {
 /// A wooden board with a blank sheet on it, each centred on its parent but for an offset.
 Clipboard Board(UiRect& parent, Vec2 boardSize, Vec2 boardOffset, Vec2 sheetSize, Vec2 sheetOffset);
 /// The steel clip, hanging by its top centre this far below the board's top edge.
-Image& Clip(UiRect& board, Vec2 size, float drop);
+Image& Clip(UiRect& board, float drop);
 
 struct Oval {
   /// Its label is red on "oval_red", and pencil on any other.
