@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "platform/render/texture.h"
 
@@ -11,6 +12,8 @@ struct Sprite {
   static constexpr float DefaultPixelsPerUnit = 100;
 
   static std::shared_ptr<Sprite> From(TexturePtr texture);
+  /// The resource loader.
+  static std::shared_ptr<Sprite> Load(std::string_view path);
 
   TexturePtr texture;
   /// What slicing leaves unstretched, in texels: left, bottom, right, top.

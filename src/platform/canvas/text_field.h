@@ -69,4 +69,6 @@ class TextField final : public Control {
   Selection selection;
   bool focused = false;
   double blinkStart = 0;
+  /// How far the label is moved to the left.
+  float scroll = 0;
 };

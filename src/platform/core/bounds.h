@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/core/math.h"
 
 /// An axis-aligned box. Its faces count as inside.
@@ -43,6 +45,10 @@ struct Rect {
 
   Vec2 Center() const { return (min + max) * 0.5f; }
   Vec2 Size() const { return max - min; }
+  /// (0, 0) is the bottom left corner and (1, 1) the top right.
+  Vec2 PointAt(Vec2 fraction) const { return min + Size() * fraction; }
+  /// Clockwise from the bottom left.
+  std::array<Vec2, 4> Corners() const { return {min, {min.x, max.y}, max, {max.x, min.y}}; }
   bool Contains(Vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
 
   bool operator==(const Rect&) const = default;

@@ -4,10 +4,10 @@
 #include <thread>
 
 #include "platform/audio/internal/mixer.h"
+#include "platform/canvas/canvas_system.h"
 #include "platform/core/time.h"
 #include "platform/input/internal/input_feed.h"
 #include "platform/physics/simulation.h"
-#include "platform/render/overlay.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/internal/scene_loader.h"
 #include "platform/scene/internal/schedule.h"
@@ -20,6 +20,7 @@
 #include "platform/system/internal/window.h"
 #include "platform/system/internal/window_events.h"
 #include "platform/system/preferences.h"
+#include "platform/text/text_system.h"
 
 namespace {
 
@@ -54,7 +55,8 @@ void RunPhysics(Schedule& schedule) {
 }
 
 void DrawFrame() {
-  Renderer::DrawFrame(Display::Size(), Overlay());
+  TextSystem::WarmGlyphs();
+  Renderer::DrawFrame(Display::Size(), CanvasSystem::BuildOverlay());
   if (Window::Headless()) return;
   Renderer::Present();
   Window::Swap();
@@ -72,6 +74,8 @@ std::unique_ptr<Engine> Engine::Create(const Options& options) {
   Resources::SetLoader<TextAsset>(LoadTextAsset);
   Mixer::Start(options.headless);
   Renderer::Start();
+  TextSystem::Start();
+  CanvasSystem::Start();
   return std::unique_ptr<Engine>(new Engine);
 }
 
@@ -113,6 +117,7 @@ void Engine::RunFrame(double seconds, bool draw) {
   SceneLoader::LoadPending();
   schedule.RunStarts();
   RunPhysics(schedule);
+  CanvasSystem::DispatchPointers();
   schedule.RunUpdates();
   schedule.RunRoutines();
   schedule.RunLateUpdates();

@@ -7,7 +7,7 @@
 
 /// A chain of installed typefaces: each character is drawn by the first that has it. As a resource it is an entry of
 /// the asset "Fonts/fonts.txt". Main thread only.
-class Font {
+class Font : public std::enable_shared_from_this<Font> {
  public:
   struct Link {
     /// A family as fontconfig knows it, with ":bold" or the like where wanted.
@@ -26,7 +26,9 @@ class Font {
   const Link& LinkFor(char32_t character) const;
   bool HasGlyph(char32_t character) const;
   /// Prepares the text's glyphs a few a frame, so that showing it later costs no hitch.
-  void Warm(std::string_view text) const;
+  void Warm(std::string_view text);
+  /// The engine's side of `Warm`.
+  static void WarmNext(int glyphs);
 
   std::string name;
   /// The first link is installed.

@@ -57,4 +57,10 @@ const SpritePtr& RoundedSprite();
 Image& Disc(UiRect& parent, std::string name, Color color, float size);
 Image& RingImage(UiRect& parent, std::string name, Color color, float size);
 
+/// A dark, rounded key with a caption.
+UiRect& KeyCap(UiRect& parent, std::string key, float height);
+/// Returns the bar's fill; the caller places that one's parent.
+Image& Bar(UiRect& parent, std::string name, VerticalGradient colors);
+void SetBar(Image& fill, float fraction);
+
 }  // namespace UiKit

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/canvas/image.h"
+
+class Label;
 
 /// Placing returns the element that it was given, be it a rectangle, an image or a label, so that calls nest:
 /// `Label& title = Place(Notebook::Marker(…), …)`.
@@ -32,5 +35,11 @@ Element& Fill(Element& element, float inset = 0) {
 
 /// A panel with rounded corners; the caller sizes it.
 Image& Rounded(UiRect& parent, std::string name, Color color, bool raycast = false);
+
+/// Centred, in the display font.
+Label& Text(UiRect& parent, std::string text, float size, Color color);
+/// The same in gold.
+Label& Title(UiRect& parent, std::string text, float size);
+Image& YellowButton(UiRect& parent, std::string label, Vec2 size, std::function<void()> action);
 
 }  // namespace UiStyle

@@ -1,0 +1,5 @@
+#include "platform/canvas/button.h"
+
+void Button::Click() {
+  if (onClick && Usable()) onClick();
+}
