@@ -5,6 +5,9 @@
 /// What the touch controls ask of the game in this frame. Without them every flag is false and every vector zero.
 namespace AndroidTouchBridge {
 
+/// Before the first scene loads. Does nothing without a touch device.
+void Boot();
+
 /// Touches stand in for the keyboard and the mouse.
 bool Active();
 /// Touch may drive play now: a run is on, and nothing covers it.
