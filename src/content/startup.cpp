@@ -1,6 +1,7 @@
 #include "content/startup.h"
 
 #include "content/materials/rock_materials.h"
+#include "content/scenes/game_scenes.h"
 #include "content/sounds/sounds.h"
 #include "game/progress/achievements.h"
 #include "game/progress/progress.h"
@@ -18,16 +19,21 @@
 #include "player/treasure/valuable.h"
 #include "rock/debris/debris_pool.h"
 #include "rock/game_layers.h"
+#include "ui/touch/android_touch_bridge.h"
 #include "world/building/rooms.h"
 
 namespace {
 
 void Register() {
   DefineContent();
+  DefineScenes();
   ResetGameState();
 }
 
-void BeforeFirstScene() { SteamManager::Install(); }
+void BeforeFirstScene() {
+  SteamManager::Install();
+  AndroidTouchBridge::Boot();
+}
 
 void AfterFirstScene() {
   Achievements::Hook();

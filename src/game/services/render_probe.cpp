@@ -36,8 +36,9 @@ std::string DescribeCameras() {
   std::string text = fmt::format(" | cameras={}", cameras.size());
   for (const Camera* camera : cameras) {
     const Vec3 at = camera->Owner().Position();
-    text += fmt::format(" [{} enabled={} clear=Color mask={} depth=0 rt=screen pos=({:.1f}, {:.1f}, {:.1f})]",
-                        camera->Owner().Name(), YesNo(camera->Enabled()), static_cast<int>(AllLayers), at.x, at.y, at.z);
+    text +=
+        fmt::format(" [{} enabled={} clear=Color mask={} depth=0 rt=screen pos=({:.1f}, {:.1f}, {:.1f})]",
+                    camera->Owner().Name(), YesNo(camera->Enabled()), static_cast<int>(AllLayers), at.x, at.y, at.z);
   }
   return text;
 }

@@ -4,5 +4,8 @@
 
 class MainMenu final : public Component {
  public:
+  static inline Ref<MainMenu> I;
+
   static bool Open();
+  void OpenFromTouch();
 };

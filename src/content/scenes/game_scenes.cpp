@@ -1,0 +1,55 @@
+#include "content/scenes/game_scenes.h"
+
+#include "content/scenes/cell.h"
+#include "content/sounds/effects.h"
+#include "game/run/scene_fader.h"
+#include "game/save/save_driver.h"
+#include "platform/audio/sound_source.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/scene/scene.h"
+#include "world/building/world_builder.h"
+#include "world/dressing/automation.h"
+#include "world/dressing/ceiling_fixture.h"
+#include "world/dressing/depth_gloom.h"
+
+namespace {
+
+constexpr Color CellAmbient{0.44f, 0.46f, 0.5f};
+
+WorldBuilder& AssembleStage() {
+  AssembleCell();
+  Node::Create("Sfx").Add<Sfx>(SoundGroups());
+  return Node::Create("World").Add<WorldBuilder>();
+}
+
+Node& AddCeilingLight(float intensity) {
+  Node& node = Node::Create("CeilingLight");
+  node.SetPosition({0, 2.75f, 0});
+  node.Add<Light>(Light::Kind::Point, Colors::White, intensity, 12).castsShadows = true;
+  return node;
+}
+
+void AssembleTitle() {
+  AssembleStage();
+  AddCeilingLight(3);
+  Node& camera = Node::Create("Main Camera");
+  camera.Add<Camera>();
+  camera.Add<SoundListener>();
+}
+
+void AssembleGame() {
+  AssembleStage();
+  Ambient::Set(CellAmbient);
+  AddCeilingLight(4).Add<CeilingFixture>();
+  Node::Create("Gloom").Add<DepthGloom>();
+  Node::Create("Automation").Add<Automation>();
+  Node::Create("Saves").Add<SaveDriver>();
+}
+
+}  // namespace
+
+void DefineScenes() {
+  Scene::Define(std::string(SceneFader::MenuScene), AssembleTitle);
+  Scene::Define(std::string(SceneFader::GameScene), AssembleGame);
+}
