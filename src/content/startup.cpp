@@ -1,6 +1,7 @@
 #include "content/startup.h"
 
 #include "content/materials/rock_materials.h"
+#include "content/materials/world_materials.h"
 #include "content/scenes/game_scenes.h"
 #include "content/sounds/sounds.h"
 #include "game/progress/achievements.h"
@@ -49,6 +50,7 @@ void DefineContent() {
   LayerNames::Set(GameLayer::Debris, "Debris");
   LayerNames::Set(GameLayer::Player, "Player");
   DefineRockMaterials();
+  DefineWorldMaterials();
   DefineSounds();
 }
 

@@ -47,10 +47,11 @@ class WorldBuilder final : public Component {
  private:
   void Clear();
   void CutDoor(const DoorPlacement& door);
+  void BuryValuables();
   void Furnish(const RoomPlacement& placement, int roomId);
 
   WorldDefPtr current;
-  /// The door and the rooms' furnishings. Treasures keep a list of their own.
+  /// All that the last build made.
   std::vector<Ref<Node>> spawned;
   Ref<Node> exitDoor;
   WallSpot doorSpot;

@@ -17,7 +17,7 @@ struct RoomTemplate {
   static constexpr float CrateTop = 0.503f;
 
   /// Rock cells to hollow out, both corners included.
-  struct CellBox {
+  struct Hollow {
     bool Contains(IVec3 cell) const { return glm::clamp(cell, min, max) == cell; }
 
     IVec3 min;
@@ -41,7 +41,7 @@ struct RoomTemplate {
 
   std::string id;
   std::string title;
-  std::vector<CellBox> boxes;
+  std::vector<Hollow> boxes;
   std::vector<Anchor> anchors;
   float deep = Deep;
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 /// Knuth's subtractive generator. A save holds only a seed, so its sequence may never change.
 class SeededRandom {
@@ -17,6 +18,18 @@ class SeededRandom {
   int Next(int count);
   /// One of min to max - 1; min when they are equal.
   int Next(int min, int max);
+  /// In single precision.
+  float Range(float min, float max) { return (max - min) * NextFloat() + min; }
+
+  template <class List>
+  auto Pick(const List& list) {
+    return list[Next(static_cast<int>(list.size()))];
+  }
+
+  template <class List>
+  void Shuffle(List& list) {
+    for (int i = static_cast<int>(list.size()) - 1; i > 0; --i) std::swap(list[i], list[Next(i + 1)]);
+  }
 
  private:
   std::int32_t Sample();

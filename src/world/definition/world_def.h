@@ -35,6 +35,8 @@ struct ValuablePlacement {
 struct DoorPlacement {
   /// The point in line with the door at that distance from the cell's centre, on the floor.
   Vec3 PointAt(float distance) const;
+  /// Where rings must find it.
+  Vec2 MapPoint() const { return OnMap(PointAt(29.6f)); }
 
   /// Only its side and its place along the wall count.
   WallSpot at;

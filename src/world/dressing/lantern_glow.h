@@ -2,6 +2,7 @@
 
 #include "platform/render/material.h"
 #include "platform/scene/component.h"
+#include "world/dressing/flicker.h"
 
 class Light;
 class MeshRenderer;
@@ -35,5 +36,5 @@ class LanternGlow final : public Component {
   MaterialPtr haloMat;
   float baseIntensity = 0;
   float haloSize = 0;
-  float seed = 0;
+  FlameNoise noise{1.1f, 9, 0.45f};
 };

@@ -1,0 +1,4 @@
+#pragma once
+
+/// "FX/Decal", which has no picture until a copy of it is given one.
+void DefineWorldMaterials();

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <vector>
+
+class Treasures;
+class Valuable;
+struct WorldDef;
+
+/// Buries random finds in the world's plain rock, once its rooms are dug and its own treasures buried. A save knows
+/// them only by their ids, so the same world must always get the same finds in the same order.
+std::vector<Valuable*> Scatter(const WorldDef& world, const Treasures& treasures);
