@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include "game/services/loc.h"
+#include "platform/core/time.h"
+#include "platform/text/utf8.h"
+#include "support/harness.h"
+#include "ui/kit/notebook.h"
+#include "ui/kit/ui_hover.h"
+#include "ui/kit/ui_pop.h"
+
+namespace {
+
+class Kit : public testing::Test {
+ protected:
+  ~Kit() override { Loc::ResetStatics(); }
+
+  static float ScaleOf(const UiRect& element) { return element.Owner().LocalScale().x; }
+
+  Harness harness;
+  Canvas& canvas = Canvas::Create("Canvas");
+};
+
+TEST_F(Kit, EveryLanguagesFontsCanWriteAllItsTexts) {
+  for (const Loc::Language& language : Loc::All) {
+    Loc::SetLanguage(language.Code);
+    std::string texts = std::string(language.NativeName) + Loc::N(1000);
+    for (const std::string& key : Loc::Keys()) texts += Loc::T(key) + Loc::Upper(Loc::T(key));
+
+    for (const auto* style : {"Marker", "Hand", "Type", "Tech"}) {
+      const FontPtr font = Notebook::FontFor(style);
+      std::u32string missing = Utf8::Decode(texts);
+      std::erase_if(missing, [&](char32_t character) { return font->HasGlyph(character); });
+      EXPECT_EQ(Utf8::Encode(missing), "") << font->name;
+      EXPECT_TRUE(Loc::IsLatin(language.Code) || font->name.starts_with("UI/Lang/")) << language.Code << ' ' << style;
+    }
+  }
+  EXPECT_THAT(harness.Logged(Log::Level::Warning), testing::IsEmpty());
+}
+
+TEST_F(Kit, TheTextMaterialsCompile) {
+  for (const MaterialPtr& material : {Notebook::PopupMat(), Notebook::GlowMat(), Notebook::AlarmMat()}) {
+    ASSERT_TRUE(material);
+    EXPECT_TRUE(material->GetShader()) << material->name;
+  }
+}
+
+TEST_F(Kit, PiecesAreSlicedByTheirBorderAndAMissingOneWarnsOnce) {
+  EXPECT_EQ(Notebook::Piece(canvas, "scrap", {}).mode, Image::Mode::Sliced);
+  EXPECT_EQ(Notebook::Piece(canvas, "coin", {}).mode, Image::Mode::Simple);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(Notebook::Piece(canvas, "nothing", {}).sprite, nullptr);
+  EXPECT_THAT(harness.Logged(Log::Level::Warning), testing::ElementsAre("Notebook sprite missing: nothing"));
+}
+
+TEST_F(Kit, KeyCapsGrowWithTheirCaption) {
+  EXPECT_EQ(Notebook::KeyCap(canvas, "I").size, Vec2(42, 40));
+  const UiRect& wide = Notebook::ControlCap(canvas, "Shift");
+  EXPECT_EQ(wide.Owner().Name(), "key_wide");
+  EXPECT_FLOAT_EQ(wide.size.x, wide.Owner().FirstBelow<Label>()->PreferredWidth() + 28);
+  EXPECT_TRUE(Notebook::ControlCap(canvas, "RMB").Owner().FindChild("Icons/mouse_right"));
+}
+
+TEST_F(Kit, APopSwellsAndSettlesWhileTheGameIsPaused) {
+  Time::SetScale(0);
+  UiRect& box = UiKit::Box(canvas, "Box");
+  UiPop::Play(box, 0.5f);
+  harness.Step(3);
+  UiPop::Play(box, 0.07f);
+  harness.Step(6);
+  EXPECT_NEAR(ScaleOf(box), 1.041f, 0.001f);
+  harness.Step(11);
+  EXPECT_EQ(ScaleOf(box), 1);
+}
+
+TEST_F(Kit, AHoverEasesInCarriesPopsAndResetsWhenHidden) {
+  Image& face = Image::Create(canvas, "Face");
+  const UiHover& hover = UiHover::On(face, 1.04f, &face);
+  harness.MoveMouseTo(face.Box().ScreenRect().Center());
+  harness.Step(4);
+  EXPECT_NEAR(ScaleOf(face), 1.031f, 0.001f);
+
+  harness.Step(4);
+  UiPop::Play(face, 0.1f);
+  harness.Step(6);
+  EXPECT_NEAR(ScaleOf(face), 1.04f * 1.058f, 0.003f);
+  EXPECT_EQ(face.color, hover.tintColor);
+
+  harness.Step(20);
+  face.Show(false);
+  EXPECT_EQ(ScaleOf(face), 1);
+  EXPECT_EQ(face.color, Colors::White);
+}
+
+}  // namespace
