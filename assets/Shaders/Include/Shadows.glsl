@@ -6,24 +6,25 @@ uniform vec4 uShadows[2];
 uniform int uShadowCount;
 
 const float ShadowTexel = 1.0 / SHADOW_SIZE;
+// How far off a surface its shadow is looked up, for each metre from the light. It must outreach the filter.
+const float ShadowLift = float(SHADOW_TAPS + 1) * 1.4 * ShadowTexel;
 
 float SampleShadow(vec2 uv, float layer, float depth) {
-#ifdef SOFTWARE_RENDERER
-  return texture(uShadowMap, vec4(uv, layer, depth));
-#else
+  const float Reach = float(SHADOW_TAPS - 1) * 0.5;
   float sum = 0.0;
-  for (int y = -1; y <= 1; ++y) {
-    for (int x = -1; x <= 1; ++x) sum += texture(uShadowMap, vec4(uv + vec2(x, y) * ShadowTexel, layer, depth));
+  for (int y = 0; y < SHADOW_TAPS; ++y) {
+    for (int x = 0; x < SHADOW_TAPS; ++x) {
+      sum += texture(uShadowMap, vec4(uv + (vec2(x, y) - Reach) * ShadowTexel, layer, depth));
+    }
   }
-  return sum / 9.0;
-#endif
+  return sum / float(SHADOW_TAPS * SHADOW_TAPS);
 }
 
 // The share of a light that reaches a point. `ray` runs from the light to the point.
 float Unshadowed(vec3 ray, vec3 normal, vec4 shadow) {
   // Looking up a little off the surface, by more where texels are larger, keeps it from shadowing itself.
   vec3 reach = abs(ray);
-  ray += normal * (max(reach.x, max(reach.y, reach.z)) * ShadowTexel * SHADOW_LIFT);
+  ray += normal * (max(reach.x, max(reach.y, reach.z)) * ShadowLift);
 
   reach = abs(ray);
   bool alongX = reach.x >= reach.y && reach.x >= reach.z;

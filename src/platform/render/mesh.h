@@ -55,6 +55,7 @@ class Mesh {
   /// Puts off making the geometry until it is first seen or read, and keeps no copy once the GPU has it.
   void SetOnDemand(Bounds bounds, std::function<MeshData()> make);
 
+  /// For an on-demand mesh the reference lasts only until a frame is drawn.
   const MeshData& Data() const;
   Bounds LocalBounds() const { return localBounds; }
   void SetLocalBounds(Bounds bounds) { localBounds = bounds; }

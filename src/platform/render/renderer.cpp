@@ -40,7 +40,8 @@ void FillDrawList(const Camera& camera) {
                   .material = request.material.get(),
                   .transforms = request.instances.empty() ? std::span(&request.transform, 1) : request.instances,
                   .bounds = request.bounds,
-                  .version = request.version});
+                  .version = request.version,
+                  .castsShadows = !request.instances.empty()});
   }
 }
 

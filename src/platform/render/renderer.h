@@ -10,6 +10,7 @@ struct Overlay;
 /// Drawing without a node, for this frame only.
 namespace Draw {
 
+/// Casts no shadow.
 void Once(const MeshPtr& mesh, const MaterialPtr& material, const Mat4& transform = Mat4());
 /// One copy of the mesh for each transform, casting and receiving shadows. The transforms are not copied: they must
 /// stay as they are until the frame is drawn. `bounds` holds all the copies. `version` must change whenever the

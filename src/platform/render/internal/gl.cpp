@@ -47,8 +47,8 @@ void GlObject::DeleteAbandoned() {
 }
 
 const Quality& Quality::Get() {
-  static constexpr Quality Software{.software = true, .samples = 0, .shadowSize = 512, .shadowLift = 3};
-  static constexpr Quality Hardware{.software = false, .samples = 4, .shadowSize = 1024, .shadowLift = 5.5f};
+  static constexpr Quality Software{.software = true, .samples = 0, .shadowSize = 512, .shadowTaps = 2};
+  static constexpr Quality Hardware{.software = false, .samples = 4, .shadowSize = 1024, .shadowTaps = 3};
   static const bool software = IsSoftwareRenderer();
   return software ? Software : Hardware;
 }

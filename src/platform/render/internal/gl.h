@@ -38,8 +38,8 @@ struct Quality {
   /// 0 for no multisampling.
   int samples;
   int shadowSize;
-  /// How far off a surface its shadow is looked up, in half texels. It must outreach the filter.
-  float shadowLift;
+  /// A shadow is the mean of this many lookups each way.
+  int shadowTaps;
 
   /// A shadow map's face sees a little more than its quarter turn, so that the filter never runs off its edge.
   float ShadowZoom() const { return 1 - 6.0f / shadowSize; }

@@ -164,7 +164,8 @@ void Painter::FindCopiesInView(const DrawItem& item) {
     copiesByDistance.emplace_back(DistanceSquared(origin, view.eye), &transform);
   }
   // A heap is many layers deep. Only a software renderer loses more on shading them all than the sort costs.
-  if (usedMaterial && Quality::Get().software) std::ranges::sort(copiesByDistance);
+  const bool depthOnly = usedMaterial == nullptr;
+  if (!depthOnly && Quality::Get().software) std::ranges::sort(copiesByDistance);
   copies.clear();
   for (const auto& copy : copiesByDistance) copies.emplace_back(*copy.second);
 }

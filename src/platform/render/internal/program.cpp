@@ -8,9 +8,9 @@ std::string Preamble(GLenum stage) {
   const Quality& quality = Quality::Get();
   return fmt::format(
       "#version 300 es\nprecision highp float;\nprecision highp int;\n#define {}\n#define {}_RENDERER\n"
-      "#define SHADOW_SIZE {}.0\n#define SHADOW_LIFT {:f}\n#define SHADOW_ZOOM {:f}\n",
+      "#define SHADOW_SIZE {}.0\n#define SHADOW_TAPS {}\n#define SHADOW_ZOOM {:f}\n",
       stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT", quality.software ? "SOFTWARE" : "HARDWARE", quality.shadowSize,
-      quality.shadowLift, quality.ShadowZoom());
+      quality.shadowTaps, quality.ShadowZoom());
 }
 
 /// Whether a shader was compiled or a program linked. Logs the reason if not.
