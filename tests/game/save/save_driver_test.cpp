@@ -1,0 +1,69 @@
+#include <gmock/gmock.h>
+
+#include "game/progress/progress.h"
+#include "game/progress/wallet.h"
+#include "game/run/discovery.h"
+#include "game/run/game_session.h"
+#include "game/save/save_system.h"
+#include "platform/core/time.h"
+#include "platform/scene/node.h"
+#include "support/game_harness.h"
+#include "world/building/rooms.h"
+
+namespace {
+
+using testing::DoubleNear;
+using testing::ElementsAre;
+
+constexpr double TwoFrames = 0.21;
+
+class Autosave : public testing::Test {
+ protected:
+  Autosave() {
+    game.StartRun();
+    game.Run(3);
+    SaveSystem::Saved.Subscribe(Node::Create("Listener"), [this] { saves.push_back(Time::UnscaledNow() - start); });
+    start = Time::UnscaledNow();
+  }
+
+  GameHarness game{{.framesPerSecond = 10}};
+  double start = 0;
+  std::vector<double> saves;
+};
+
+TEST_F(Autosave, SavesOnceForASeriesOfEventsAndThenEveryMinuteEvenWhenPaused) {
+  Discovery::Set("first");
+  game.Run(1.5);
+  Rooms::Open(0);
+  Time::SetScale(0);
+  game.Run(125);
+  EXPECT_THAT(saves, ElementsAre(DoubleNear(2, TwoFrames), DoubleNear(62, TwoFrames), DoubleNear(122, 2 * TwoFrames)));
+}
+
+TEST_F(Autosave, SavesOnTurningAwayAndWaitsOnQuitting) {
+  for (const bool away : {true, false}) {
+    game.GetEngine().SetFocused(!away);
+    game.GetEngine().SetSuspended(away);
+    EXPECT_EQ(saves.size(), 2u);
+  }
+  Wallet::Set(77);
+  game.GetEngine().Quit();
+  EXPECT_EQ(SaveSystem::Peek(0).value().money, 77);
+}
+
+TEST_F(Autosave, PlayTimeAndCoolingFollowRealTimeWhileTheGameRuns) {
+  const auto expectCounted = [&](float scale, float seconds) {
+    GameSession::PlayTime = 0;
+    Progress::SetDemand(ShopItemId::C4, 1);
+    Time::SetScale(scale);
+    game.Run(2);
+    EXPECT_NEAR(GameSession::PlayTime, seconds, 0.01f) << scale;
+    EXPECT_NEAR(Progress::CooldownLeft(ShopItemId::C4), 240 - seconds, 0.01f) << scale;
+  };
+  expectCounted(0.05f, 2);
+  expectCounted(0, 0);
+  GameSession::UseSlot(GameSession::NoSlot, std::nullopt);
+  expectCounted(1, 0);
+}
+
+}  // namespace

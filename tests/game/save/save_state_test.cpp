@@ -1,0 +1,222 @@
+#include "game/save/save_state.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "game/save/busy_run.h"
+#include "game/save/save_bytes.h"
+#include "game/save/save_system.h"
+#include "game/save/saved_run.h"
+#include "platform/system/files.h"
+#include "player/treasure/placer.h"
+#include "world/dressing/exit_door.h"
+
+namespace {
+
+using SaveSystem::Data;
+using testing::ElementsAre;
+
+constexpr float Nan = std::numeric_limits<float>::quiet_NaN();
+
+std::string PoseAt(Vec3 position, float w = 1) { return Bytes(position, 0.f, 0.f, 0.f, w); }
+
+Valuable* TreasureWithId(std::string_view saveId) {
+  const auto found = std::ranges::find(Valuable::All, saveId, &Valuable::saveId);
+  return found == Valuable::All.end() ? nullptr : *found;
+}
+
+class Saves : public testing::Test {
+ protected:
+  /// Continues the slot and reads the run back before any time has passed in it.
+  Data ContinueAndSave() {
+    bool saved = false;
+    Node& listener = Node::Create("Listener");
+    listener.KeepAcrossScenes();
+    GameSession::Started.Subscribe(listener, [&] { saved = SaveSystem::Save(1, true); });
+    EXPECT_TRUE(game.ContinueRun() && saved);
+    listener.Destroy();
+    return SaveSystem::Read(1).value();
+  }
+
+  Data ContinueWith(const Sections& sections, std::string_view world = "gen-7") {
+    game.FinishWrites();
+    EXPECT_TRUE(Files::MakeFolder(SaveSystem::Folder()));
+    EXPECT_TRUE(Files::WriteAtomically(SaveSystem::FileOf(0), HeaderOf(0, 16, world) + Gzip::Compress(BodyOf(sections))));
+    return ContinueAndSave();
+  }
+
+  GameHarness game;
+};
+
+TEST_F(Saves, ARunIsContinuedToTheSameContents) {
+  PlayBusyRun(game);
+  ASSERT_TRUE(SaveSystem::Save(0, true));
+  Data before = SaveSystem::Read(0).value();
+  const SavedRun run = *SavedRun::Decode(before);
+  ASSERT_GT(std::ranges::count(run.cubes, false, &SavedRun::Cube::moving), 100);
+  ASSERT_FALSE(run.walls->at(0).value.empty());
+
+  Data after = ContinueAndSave();
+  EXPECT_EQ(before.sections.at("player"), Bytes(1.f, 0.25f, -1.f, 135.f, -20.f, 4));
+  EXPECT_EQ(after.sections.at("player"), Bytes(1.f, 0.25f + 0.05f, -1.f, 135.f, -20.f, 4));
+  ASSERT_EQ(before.sections.size(), 11u);
+  for (const auto& [tag, bytes] : before.sections) EXPECT_TRUE(tag == "player" || after.sections[tag] == bytes) << tag;
+  after.header.savedTicks = before.header.savedTicks;
+  EXPECT_EQ(SaveSystem::Pack(after.header, ""), SaveSystem::Pack(before.header, ""));
+  EXPECT_EQ(before.header.roomsFound, 1);
+  EXPECT_EQ(before.header.notesRead, static_cast<int>(run.notes.size()));
+
+  EXPECT_EQ(PunchRig::I->damage, Progress::Damage(2));
+  EXPECT_TRUE(Vacuum::I->Full());
+  EXPECT_EQ(Placer::I->Count(), 1);
+  EXPECT_FALSE(VoxelWall::SolidAt({2, 1, 3.1f}));
+}
+
+TEST_F(Saves, EverySectionIsExactToTheByte) {
+  std::string chunk = Bytes(1, 0, 0, 4096) + std::string(4096 * sizeof(float), '\0');
+  const std::pair<std::string, std::string> inOrder[]{
+      {"progress", Bytes(5) + Str("PunchSpeed") + Bytes(1) + Str("PunchArea") + Bytes(2) + Str("Power") + Bytes(3) +
+                       Str("VacuumRange") + Bytes(4) + Str("VacuumCapacity") + Bytes(0, 2) + Str("Dynamite") + Bytes(5) +
+                       Str("C4") + Bytes(6, 700, 80.5f, 900L, 1000L)},
+      {"player", Bytes(1.f, 0.05f, 2.f, 30.f, 40.f, 5)},
+      {"walls", Bytes(4) + Str("WallNorth") + Bytes(0) + Str("WallSouth") + Bytes(1) + chunk + Str("WallEast") +
+                    Bytes(0) + Str("WallWest") + Bytes(0)},
+      {"debris", Bytes(2) + PoseAt({1, 2, 1}) + "\x7D\x85" + PoseAt({2, 0.125f, 2}) + "\xFF\x0A"},
+      {"valuables", Bytes(1) + Str("") + Str("CROWN") + "\2" + PoseAt({})},
+      {"vacuum", Bytes(3) + "\3\1\2"},
+      {"rooms", ""},
+      {"discovery", Bytes(2) + Str("n2") + Str("intro") + Bytes(1) + Str("door_seen")},
+      {"achievements", Bytes(1) + Str("OUT") + Bytes(1) + Str("CROWN")},
+      {"tutorial", Bytes(2)},
+      {"shop", Bytes(2) + Str("Dynamite") + Bytes(1.5f) + Str("C4") + Bytes(0.25f)},
+  };
+  Sections sections(std::begin(inOrder), std::end(inOrder));
+  sections["rooms"] = Bytes(2, true, false, true, true);
+  sections["player"] = Bytes(1.f, 0.f, 2.f, 30.f, 40.f, 5);
+  const Data saved = ContinueWith(sections);
+
+  const std::string body = SaveState::Snapshot();
+  std::size_t at = 0;
+  for (auto [tag, bytes] : inOrder) {
+    const int rooms = saved.header.roomsTotal;
+    if (tag == "rooms") bytes = Bytes(rooms, true, false, true, true) + std::string(2 * (rooms - 2), '\0');
+    EXPECT_TRUE(saved.sections.at(tag) == bytes) << tag;
+    EXPECT_NE(at = body.find(Str(tag), at), std::string::npos) << tag << " is out of order";
+  }
+}
+
+TEST_F(Saves, MissingSectionsLeaveANewRunWithTheTutorialDone) {
+  game.StartRun(0, GameSession::GeneratedWorld);
+  Wallet::Add(5);
+  const SavedRun run = *SavedRun::Decode(ContinueWith({{"unknown", "?"}}));
+  EXPECT_EQ(WorldBuilder::I->Current()->id, "gen-7");
+  EXPECT_EQ(run.money + run.earned, 0);
+  EXPECT_EQ(run.tutorialStage, 3);
+  EXPECT_TRUE(TreasureWithId("v0") && TreasureWithId("s0"));
+  EXPECT_FALSE(Scene::Find<ExitDoor>()->IsOpen());
+}
+
+TEST_F(Saves, SkipsWhatItDoesNotKnowAndCatchesUpOnWhatWasEarned) {
+  const SavedRun run = *SavedRun::Decode(ContinueWith({
+      {"progress", Bytes(2) + Str("Drill") + Bytes(3) + Str("VacuumCapacity") + Bytes(99, 0, -50, 12.f)},
+      {"walls", Bytes(2) + Str("Gone") + Bytes(1, 0, 0, 0, 1, 0.f) + Str("WallEast") + Bytes(2, INT_MAX, -1, 0, 1, 0.f) +
+                    Bytes(0, 0, 0, 1, 0.f)},
+      {"discovery", Bytes(0, 1) + Str("escaped")},
+      {"tutorial", Bytes(7)},
+  }));
+  EXPECT_EQ(Progress::Level(UpgradeId::VacuumCapacity), 5);
+  EXPECT_EQ(run.money, 0);
+  EXPECT_EQ(run.playTime, 12);
+  EXPECT_EQ(run.tutorialStage, 3);
+  EXPECT_FALSE(VoxelWall::SolidAt({3.05f, 0.05f, -2.95f}));
+  EXPECT_TRUE(Achievements::IsEarned(Achievements::SuctionCannon));
+  EXPECT_TRUE(Scene::Find<ExitDoor>()->IsOpen());
+}
+
+TEST_F(Saves, FindsThatAnOldVersionNeverListedStayInTheWorld) {
+  game.StartRun();
+  for (const int version : {3, 4}) {
+    ASSERT_TRUE(SaveState::Apply({{.version = version, .worldId = "gen-7"}, {{"valuables", Bytes(0)}}}));
+    EXPECT_EQ(TreasureWithId("s0") != nullptr, version == 3);
+    EXPECT_FALSE(TreasureWithId("v0"));
+  }
+}
+
+TEST_F(Saves, OneBadPoseDoesNotCondemnASave) {
+  const auto loose = [](std::string_view id, const std::string& pose) { return Str(id) + Str("CROWN") + "\1" + pose; };
+  const SavedRun run = *SavedRun::Decode(ContinueWith({
+      {"player", Bytes(0.f, -900.f, 0.f, 30.f, 0.f, 1)},
+      {"debris", Bytes(4) + PoseAt({Nan, 1, 0}) + "\x70\1" + PoseAt({1, 1, 1}, Nan) + "\x70\2" + PoseAt({1e9f, 1, 0}) +
+                     "\x70\x83" + PoseAt({2, 0.06f, 2}) + "\x70\4"},
+      {"valuables", Bytes(2) + loose("v0", PoseAt({0, Nan, 0})) + loose("s0", PoseAt({2, 1, -2}))},
+  }));
+  EXPECT_EQ(run.player->position, GameSession::StartPosition);
+  EXPECT_EQ(run.player->tool, 1);
+  EXPECT_THAT(run.cubes, ElementsAre(testing::Field(&SavedRun::Cube::tier, 4)));
+  EXPECT_TRUE(TreasureWithId("v0")->Buried());
+  EXPECT_FALSE(TreasureWithId("s0")->Buried());
+}
+
+TEST_F(Saves, AreWrittenInOrderAndSayWhetherTheyWere) {
+  EXPECT_FALSE(SaveSystem::Save(0, true));
+  game.StartRun();
+  EXPECT_FALSE(SaveSystem::Save(-1, true));
+  for (const int money : {1, 2, 3}) {
+    Wallet::Set(money);
+    SaveSystem::Save(0, false);
+  }
+  EXPECT_EQ(SaveSystem::Read(0).value().header.money, 3);
+  EXPECT_EQ(SaveSystem::UnpackHeader(Files::Read(SaveSystem::FileOf(0) += ".bak").value())->money, 2);
+
+  Files::SetGate([](std::string_view call, auto&&) { return call != "close"; });
+  EXPECT_FALSE(SaveSystem::Save(0, true));
+  Files::SetGate(nullptr);
+
+  SaveSystem::Save(0, false);
+  SaveSystem::Delete(0);
+  EXPECT_THAT(Files::List(SaveSystem::Folder()), testing::IsEmpty());
+}
+
+/// Flips a bit, plants a troublesome number, or cuts some bytes out; a few times over.
+std::string Mutated(std::string bytes, std::mt19937& random) {
+  const std::string troubles[]{Bytes(-1), Bytes(0), Bytes(4097), Bytes(INT_MAX), Bytes(INT_MIN), Bytes(Nan), Bytes(3e38f)};
+  for (auto left = 1 + random() % 3; left > 0 && !bytes.empty(); --left) {
+    // Counts and lengths crowd near the start.
+    const std::size_t at = random() % (random() % 2 ? bytes.size() : std::min<std::size_t>(bytes.size(), 64));
+    switch (random() % 4) {
+      case 0: bytes.erase(at, 1 + random() % 40); break;
+      case 1: bytes.replace(at, 4, troubles[random() % std::size(troubles)]); break;
+      default: bytes[at] ^= static_cast<char>(1 << random() % 8);
+    }
+  }
+  return bytes;
+}
+
+TEST_F(Saves, NoMutationCrashesOrHangs) {
+  constexpr int Rounds = 1000;
+  constexpr int RoundsPerPlay = 125;
+  PlayBusyRun(game);
+  const SaveSystem::Header header = SaveState::MakeHeader();
+  const std::string body = SaveState::Snapshot();
+  const std::string file = SaveSystem::Pack(header, body);
+  const auto loads = [](const Result<Data>& data) { return data && SavedRun::Decode(*data); };
+
+  std::mt19937 random(7);
+  const Data sound = *SaveSystem::Unpack(file);
+  // Building a world is slow, so the mutations that pass the check are piled up and played together.
+  Data pile = sound;
+  int refused = 0;
+  for (int round = 1; round <= Rounds; ++round) {
+    refused += !loads(SaveSystem::Unpack(Mutated(file, random)));
+    refused += !loads(SaveSystem::Unpack(SaveSystem::Pack(header, Mutated(body, random))));
+
+    std::string& section = std::next(pile.sections.begin(), round % std::ssize(pile.sections))->second;
+    const std::string before = std::exchange(section, Mutated(section, random));
+    if (!SavedRun::Decode(pile)) section = before;
+    if (round % RoundsPerPlay == 0) ContinueWith(std::exchange(pile, sound).sections, header.worldId);
+  }
+  EXPECT_GT(refused, Rounds / 2);
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+#include "game/save/slot_file.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "game/save/save_bytes.h"
+#include "game/save/save_system.h"
+#include "platform/system/application.h"
+#include "platform/system/files.h"
+#include "support/harness.h"
+
+namespace {
+
+using testing::AnyOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+/// Saves are told apart by their money.
+class SlotFiles : public testing::Test {
+ protected:
+  static constexpr int None = -1;
+
+  ~SlotFiles() override { Files::SetGate(nullptr); }
+
+  static void Put(const std::filesystem::path& path, std::string_view bytes) {
+    ASSERT_TRUE(Files::MakeFolder(path.parent_path()));
+    ASSERT_TRUE(Files::WriteAtomically(path, bytes));
+  }
+
+  static int MoneyIn(const std::filesystem::path& path) {
+    const Result<SaveSystem::Data> data = SaveSystem::Unpack(Files::Read(path).value_or(""));
+    return data ? data->header.money : None;
+  }
+
+  /// Noise, so that the file takes more than one write.
+  static std::string LargeBody() {
+    std::string noise(80'000, '\0');
+    std::ranges::generate(noise, std::minstd_rand());
+    return BodyOf({{"noise", noise}});
+  }
+
+  bool Write(int money) const { return slot.Write({.money = money}, body); }
+
+  int Loaded() const {
+    const std::optional<SaveSystem::Data> data = slot.Read();
+    return data ? data->header.money : None;
+  }
+
+  Harness game;
+  const std::filesystem::path folder = Application::DataFolder() / "saves";
+  const std::filesystem::path file = folder / "slot2.kvl";
+  const std::filesystem::path backup = folder / "slot2.kvl.bak";
+  const SlotFile slot{folder, 2};
+  const std::string body = LargeBody();
+  /// Sound down to its last section.
+  const std::string damaged = FileWith({{"tutorial", "?"}}, 2);
+};
+
+TEST_F(SlotFiles, KeepsTheSaveBeforeAsTheBackupAndDeletesWithoutATrace) {
+  for (const int money : {1, 2, 3}) ASSERT_TRUE(Write(money));
+  EXPECT_THAT(Files::List(folder), testing::UnorderedElementsAre(file, backup));
+  EXPECT_EQ(MoneyIn(file), 3);
+  EXPECT_EQ(MoneyIn(backup), 2);
+
+  ASSERT_TRUE(Files::Stage(file, "left by a crash"));
+  SaveSystem::Delete(2);
+  EXPECT_THAT(Files::List(folder), IsEmpty());
+  EXPECT_FALSE(SaveSystem::Exists(2));
+}
+
+TEST_F(SlotFiles, FallsBackOnTheBackup) {
+  Put(backup, FileWith({}, 1));
+  EXPECT_EQ(slot.Peek().value().money, 1);
+  Put(file, "junk");
+  EXPECT_EQ(slot.Peek().value().money, 1);
+  EXPECT_THAT(game.Logged(Log::Level::Warning), IsEmpty());
+
+  EXPECT_EQ(Loaded(), 1);
+  EXPECT_THAT(game.Logged(Log::Level::Warning), ElementsAre("Save " + file.string() + " unreadable: not a save file",
+                                                           "Save slot 2 was damaged; loaded its backup."));
+  Put(file, damaged);
+  EXPECT_EQ(slot.Peek().value().money, 2);
+  EXPECT_EQ(Loaded(), 1);
+  Put(backup, damaged);
+  EXPECT_EQ(Loaded(), None);
+}
+
+TEST_F(SlotFiles, ADamagedFileNeverReplacesAGoodBackup) {
+  Put(backup, FileWith({}, 1));
+  Put(file, damaged);
+  ASSERT_TRUE(Write(3));
+  EXPECT_EQ(MoneyIn(file), 3);
+  EXPECT_EQ(MoneyIn(backup), 1);
+}
+
+TEST_F(SlotFiles, SyncsEachFileBeforeItsRenameAndTheFolderAfter) {
+  ASSERT_TRUE(Write(1));
+  std::vector<std::string> calls;
+  Files::SetGate([&](std::string_view call, const std::filesystem::path& path) {
+    if (call == "fsync" || call == "rename") calls.push_back(fmt::format("{} {}", call, path.filename().string()));
+    return true;
+  });
+  ASSERT_TRUE(Write(2));
+  EXPECT_THAT(calls, ElementsAre("fsync slot2.kvl.tmp", "fsync slot2.kvl.bak.tmp", "rename slot2.kvl.bak", "fsync .",
+                                 "rename slot2.kvl", "fsync ."));
+}
+
+/// Fails each system call in turn: once alone, and once with all that follow, which is a write stopped dead.
+TEST_F(SlotFiles, LoadsAsTheOldSaveOrTheNewWhereverAWriteFails) {
+  constexpr int New = 9;
+  const std::pair<int, std::function<void()>> beginnings[]{
+      {None, [] {}},
+      {1, [&] { Write(1); }},
+      {2, [&] { Write(1), Write(2); }},
+      {1, [&] { Write(1), Write(2), Put(file, damaged); }},
+  };
+  for (const auto& [old, prepare] : beginnings) {
+    for (const bool dead : {false, true}) {
+      for (int failing = 0;; ++failing) {
+        SCOPED_TRACE(fmt::format("from save {}, call {}, dead {}", old, failing, dead));
+        std::filesystem::remove_all(folder);
+        prepare();
+        int calls = 0;
+        Files::SetGate([&](auto&&...) { return dead ? calls++ < failing : calls++ != failing; });
+        const bool written = Write(New);
+        Files::SetGate(nullptr);
+
+        EXPECT_EQ(written, calls <= failing);
+        EXPECT_THAT(Loaded(), AnyOf(New, written ? New : old));
+        if (calls <= failing) break;
+        EXPECT_THAT(game.Logged(Log::Level::Error).back(), StartsWith("Save failed: "));
+        EXPECT_TRUE(Write(New + 1) && Loaded() == New + 1);
+      }
+    }
+  }
+}
+
+TEST_F(SlotFiles, CopiesTheFirstOlderBuildsSavesOnce) {
+  const auto companies = Application::DataFolder().parent_path().parent_path();
+  const auto old = companies / "Unnamed/tarnholt/saves";
+  Put(companies / "tarnholt/Tarnholt/saves/notes.txt", "no save");
+  Put(old / "slot2.kvl", FileWith({}, 2));
+  Put(old / "slot2.kvl.bak", FileWith({}, 1));
+  Put(companies / "Unnamed/Tarnholt/saves/slot0.kvl", FileWith({}));
+
+  EXPECT_EQ(SaveSystem::Peek(2).value().money, 2);
+  EXPECT_THAT(Files::List(folder), testing::UnorderedElementsAre(file, backup));
+  EXPECT_THAT(game.Logged(), testing::Contains("Saves moved from " + old.string() + " to " + folder.string() + " (2 files)"));
+  EXPECT_EQ(Files::List(old).size(), 2u);
+  SaveSystem::Delete(2);
+  EXPECT_FALSE(SaveSystem::Exists(2));
+}
+
+TEST_F(SlotFiles, ALoneBackupIsReasonEnoughNotToMigrate) {
+  Put(Application::DataFolder() / "../Tarnholt/saves/slot0.kvl", FileWith({}));
+  Put(backup, FileWith({}));
+  EXPECT_FALSE(SaveSystem::Exists(0));
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#include "support/game_harness.h"
+
+#include <thread>
+
+#include "content/startup.h"
+#include "game/run/game_session.h"
+#include "game/run/scene_fader.h"
+#include "game/save/save_system.h"
+#include "ui/screens/note_reader.h"
+
+namespace {
+
+Harness::Options WithGameStartup(Harness::Options options) {
+  options.startup = GameStartup();
+  return options;
+}
+
+}  // namespace
+
+GameHarness::GameHarness(Options options) : Harness(WithGameStartup(std::move(options))) {}
+
+GameHarness::~GameHarness() { FinishWrites(); }
+
+void GameHarness::StartRun(int slot, int world) {
+  GameSession::NewGame(slot, world, "Test");
+  FinishFade();
+  if (NoteReader::Open()) NoteReader::Close();
+}
+
+bool GameHarness::ContinueRun(int slot) {
+  const bool requested = GameSession::Continue(slot);
+  FinishFade();
+  return requested && GameSession::Playing();
+}
+
+void GameHarness::FinishFade() {
+  if (!RunUntil([] { return !SceneFader::Busy(); })) Log::Error("The change of scene never ended.");
+}
+
+void GameHarness::FinishWrites() {
+  while (SaveSystem::Writing()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
