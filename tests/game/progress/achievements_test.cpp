@@ -68,14 +68,18 @@ TEST(Achievements, EachIsEarnedAtItsThresholdAndNoSooner) {
       {[] { FindRooms(Rooms::All().size()); }, {"EVERY_ROOM"}},
       {[] { ReadTrailNotes(2); }, {"DEAR_DIARY"}},
       {[] { ReadTrailNotes(INT_MAX); }, {"THE_WHOLE_CODE"}},
-      {[] { OnTreasureShredded("CROWN"), OnTreasureShredded("GOLD BAR"), OnTreasureShredded("SPOON"); }, {"FINDERS_KEEPERS"}},
+      {[] { OnTreasureShredded("CROWN"), OnTreasureShredded("GOLD BAR"), OnTreasureShredded("SPOON"); },
+       {"FINDERS_KEEPERS"}},
       {[] { OnTreasureShredded("POCKET WATCH"); }, {"COLLECTOR"}},
       {[] { Reach(9'999, 9'999); }, {}},
       {[] { Reach(10'000, 10'000), Reach(0, 99'999); }, {"TEN_THOUSAND_CUBES", "PAYDAY"}},
       {[] { Reach(0, 100'000); }, {"LOADED"}},
       {[] { Upgrade(UpgradeId::VacuumCapacity, 4); }, {"BIGGER_TANK"}},
       {[] { Upgrade(UpgradeId::VacuumCapacity, 5); }, {"SUCTION_CANNON"}},
-      {[] { for (const auto& upgrade : Progress::Upgrades) Upgrade(upgrade.id, 8); }, {"FULLY_LOADED"}},
+      {[] {
+         for (const auto& upgrade : Progress::Upgrades) Upgrade(upgrade.id, 8);
+       },
+       {"FULLY_LOADED"}},
       {[] { EscapeAfter(7201); }, {"OUT"}},
       {[] { EscapeAfter(7200); }, {"SPEEDRUN"}},
   };

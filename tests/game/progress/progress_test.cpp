@@ -52,7 +52,8 @@ TEST_F(Shop, AnUpgradeCostsItsPriceUpToItsLastLevel) {
 }
 
 TEST_F(Shop, PricesRiseWithDemand) {
-  const std::tuple<float, int, int> cases[]{{-1, 850, 6000}, {0.5f, 970, 6575}, {1, 1105, 7200}, {2, 1435, 8640}, {3, 1865, 10370}, {1e30f, 2e9, 2e9}};
+  const std::tuple<float, int, int> cases[]{{-1, 850, 6000}, {0.5f, 970, 6575}, {1, 1105, 7200},
+                                            {2, 1435, 8640}, {3, 1865, 10370},  {1e30f, 2e9, 2e9}};
   for (const auto& [demand, dynamite, c4] : cases) {
     for (const ShopItemId id : {Dynamite, C4}) Progress::SetDemand(id, demand);
     EXPECT_EQ(Progress::Price(Dynamite), dynamite);
@@ -87,11 +88,13 @@ TEST_F(Shop, FootprintsHaveTheAdvertisedSizeAndBeginInTheMiddle) {
 
 TEST_F(Shop, ValuesAndPricesAreWrittenShort) {
   const std::tuple<UpgradeId, int, std::string> values[]{
-      {UpgradeId::PunchSpeed, 1, "0.43"}, {UpgradeId::PunchArea, 8, "69"},     {UpgradeId::Power, 2, "5.3"},
+      {UpgradeId::PunchSpeed, 1, "0.43"}, {UpgradeId::PunchArea, 8, "69"},    {UpgradeId::Power, 2, "5.3"},
       {UpgradeId::Power, 6, "148"},       {UpgradeId::VacuumRange, 1, "3.5"}, {UpgradeId::VacuumCapacity, 5, "7,500"}};
-  for (const auto& [id, level, text] : values) EXPECT_THAT(Progress::Get(id).valueText(level), testing::HasSubstr(text));
+  for (const auto& [id, level, text] : values)
+    EXPECT_THAT(Progress::Get(id).valueText(level), testing::HasSubstr(text));
 
-  const std::pair<int, std::string> prices[]{{999, "999"}, {1000, "1K"}, {12345, "12.3K"}, {250'400, "250K"}, {1'234'567, "1.23M"}};
+  const std::pair<int, std::string> prices[]{
+      {999, "999"}, {1000, "1K"}, {12345, "12.3K"}, {250'400, "250K"}, {1'234'567, "1.23M"}};
   for (const auto& [amount, text] : prices) EXPECT_EQ(Wallet::Short(amount), text);
 }
 

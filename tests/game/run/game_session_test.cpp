@@ -35,7 +35,8 @@ TEST_F(Session, ANewGameStartsInOrderAndIsSavedOnce) {
   Node& listener = Node::Create("Listener");
   listener.KeepAcrossScenes();
   Progress::Changed.Subscribe(listener, [&] { heard.emplace_back("changed"); });
-  GameSession::Started.Subscribe(listener, [&] { heard.push_back(fmt::format("{} in {}", GameSession::SaveName(), GameSession::Slot())); });
+  GameSession::Started.Subscribe(
+      listener, [&] { heard.push_back(fmt::format("{} in {}", GameSession::SaveName(), GameSession::Slot())); });
   SaveSystem::Saved.Subscribe(listener, [&] { heard.emplace_back("saved"); });
   Wallet::Set(500);
 

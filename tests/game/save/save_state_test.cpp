@@ -42,7 +42,8 @@ class Saves : public testing::Test {
   Data ContinueWith(const Sections& sections, std::string_view world = "gen-7") {
     game.FinishWrites();
     EXPECT_TRUE(Files::MakeFolder(SaveSystem::Folder()));
-    EXPECT_TRUE(Files::WriteAtomically(SaveSystem::FileOf(0), HeaderOf(0, 16, world) + Gzip::Compress(BodyOf(sections))));
+    EXPECT_TRUE(
+        Files::WriteAtomically(SaveSystem::FileOf(0), HeaderOf(0, 16, world) + Gzip::Compress(BodyOf(sections))));
     return ContinueAndSave();
   }
 
@@ -77,8 +78,8 @@ TEST_F(Saves, EverySectionIsExactToTheByte) {
   std::string chunk = Bytes(1, 0, 0, 4096) + std::string(4096 * sizeof(float), '\0');
   const std::pair<std::string, std::string> inOrder[]{
       {"progress", Bytes(5) + Str("PunchSpeed") + Bytes(1) + Str("PunchArea") + Bytes(2) + Str("Power") + Bytes(3) +
-                       Str("VacuumRange") + Bytes(4) + Str("VacuumCapacity") + Bytes(0, 2) + Str("Dynamite") + Bytes(5) +
-                       Str("C4") + Bytes(6, 700, 80.5f, 900L, 1000L)},
+                       Str("VacuumRange") + Bytes(4) + Str("VacuumCapacity") + Bytes(0, 2) + Str("Dynamite") +
+                       Bytes(5) + Str("C4") + Bytes(6, 700, 80.5f, 900L, 1000L)},
       {"player", Bytes(1.f, 0.05f, 2.f, 30.f, 40.f, 5)},
       {"walls", Bytes(4) + Str("WallNorth") + Bytes(0) + Str("WallSouth") + Bytes(1) + chunk + Str("WallEast") +
                     Bytes(0) + Str("WallWest") + Bytes(0)},
@@ -120,8 +121,8 @@ TEST_F(Saves, MissingSectionsLeaveANewRunWithTheTutorialDone) {
 TEST_F(Saves, SkipsWhatItDoesNotKnowAndCatchesUpOnWhatWasEarned) {
   const SavedRun run = *SavedRun::Decode(ContinueWith({
       {"progress", Bytes(2) + Str("Drill") + Bytes(3) + Str("VacuumCapacity") + Bytes(99, 0, -50, 12.f)},
-      {"walls", Bytes(2) + Str("Gone") + Bytes(1, 0, 0, 0, 1, 0.f) + Str("WallEast") + Bytes(2, INT_MAX, -1, 0, 1, 0.f) +
-                    Bytes(0, 0, 0, 1, 0.f)},
+      {"walls", Bytes(2) + Str("Gone") + Bytes(1, 0, 0, 0, 1, 0.f) + Str("WallEast") +
+                    Bytes(2, INT_MAX, -1, 0, 1, 0.f) + Bytes(0, 0, 0, 1, 0.f)},
       {"discovery", Bytes(0, 1) + Str("escaped")},
       {"tutorial", Bytes(7)},
   }));
@@ -180,7 +181,8 @@ TEST_F(Saves, AreWrittenInOrderAndSayWhetherTheyWere) {
 
 /// Flips a bit, plants a troublesome number, or cuts some bytes out; a few times over.
 std::string Mutated(std::string bytes, std::mt19937& random) {
-  const std::string troubles[]{Bytes(-1), Bytes(0), Bytes(4097), Bytes(INT_MAX), Bytes(INT_MIN), Bytes(Nan), Bytes(3e38f)};
+  const std::string troubles[]{Bytes(-1),      Bytes(0),   Bytes(4097), Bytes(INT_MAX),
+                               Bytes(INT_MIN), Bytes(Nan), Bytes(3e38f)};
   for (auto left = 1 + random() % 3; left > 0 && !bytes.empty(); --left) {
     // Counts and lengths crowd near the start.
     const std::size_t at = random() % (random() % 2 ? bytes.size() : std::min<std::size_t>(bytes.size(), 64));

@@ -79,7 +79,7 @@ TEST_F(SlotFiles, FallsBackOnTheBackup) {
 
   EXPECT_EQ(Loaded(), 1);
   EXPECT_THAT(game.Logged(Log::Level::Warning), ElementsAre("Save " + file.string() + " unreadable: not a save file",
-                                                           "Save slot 2 was damaged; loaded its backup."));
+                                                            "Save slot 2 was damaged; loaded its backup."));
   Put(file, damaged);
   EXPECT_EQ(slot.Peek().value().money, 2);
   EXPECT_EQ(Loaded(), 1);
@@ -147,7 +147,8 @@ TEST_F(SlotFiles, CopiesTheFirstOlderBuildsSavesOnce) {
 
   EXPECT_EQ(SaveSystem::Peek(2).value().money, 2);
   EXPECT_THAT(Files::List(folder), testing::UnorderedElementsAre(file, backup));
-  EXPECT_THAT(game.Logged(), testing::Contains("Saves moved from " + old.string() + " to " + folder.string() + " (2 files)"));
+  EXPECT_THAT(game.Logged(),
+              testing::Contains("Saves moved from " + old.string() + " to " + folder.string() + " (2 files)"));
   EXPECT_EQ(Files::List(old).size(), 2u);
   SaveSystem::Delete(2);
   EXPECT_FALSE(SaveSystem::Exists(2));

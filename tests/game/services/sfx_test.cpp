@@ -23,7 +23,9 @@ class SoundEffects : public testing::Test {
     return clips;
   }
 
-  void Use(const std::vector<Sfx::Group>& groups) { voices = Node::Create("Sfx").Add<Sfx>(groups).Owner().AllBelow<SoundSource>(); }
+  void Use(const std::vector<Sfx::Group>& groups) {
+    voices = Node::Create("Sfx").Add<Sfx>(groups).Owner().AllBelow<SoundSource>();
+  }
 
   std::vector<int> Sounding() const {
     std::vector<int> indices;
@@ -50,7 +52,8 @@ TEST_F(SoundEffects, AnIdKeepsToItsIntervalAndGivesUpItsOldestVoice) {
 }
 
 TEST_F(SoundEffects, AStolenVoiceBelongsToItsNewSound) {
-  Use({{.id = SfxId::Coin, .clips = Clips(1), .maxVoices = 1}, {.id = SfxId::Clack, .clips = Clips(1), .maxVoices = 99}});
+  Use({{.id = SfxId::Coin, .clips = Clips(1), .maxVoices = 1},
+       {.id = SfxId::Clack, .clips = Clips(1), .maxVoices = 99}});
   Sfx::Play(SfxId::Coin);
   const SoundClipPtr coin = voices[0]->clip;
   for (int i = 0; i < 24; ++i) Sfx::Play(SfxId::Clack);
@@ -61,7 +64,8 @@ TEST_F(SoundEffects, AStolenVoiceBelongsToItsNewSound) {
 }
 
 TEST_F(SoundEffects, PlaysVaryWithinTheirGroupsLimits) {
-  Use({{.id = SfxId::Punch, .clips = Clips(2), .volume = 0.5f, .spatial = true}, {.id = SfxId::Coin, .clips = Clips(1)}});
+  Use({{.id = SfxId::Punch, .clips = Clips(2), .volume = 0.5f, .spatial = true},
+       {.id = SfxId::Coin, .clips = Clips(1)}});
   Settings::SetEffectsVolume(0.5f);
   Sfx::Play(SfxId::Coin, Vec3(1));
   EXPECT_FALSE(voices[0]->spatial);
