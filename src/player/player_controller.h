@@ -15,6 +15,12 @@ class PlayerController final : public Component {
   static constexpr float CrouchEye = 0.95f;
   static constexpr float BodyRadius = 0.16f;
 
+  // Added to the devices' input, for driving the body from a debugger. A jump is cleared once it is read.
+  static inline Vec2 DebugMove;
+  static inline bool DebugCrouch = false;
+  static inline bool DebugRun = false;
+  static inline bool DebugJump = false;
+
   /// A screen covers the game.
   static bool OverlayOpen();
   /// Locks the cursor while a run is being played with no screen over it, and frees it otherwise.
@@ -30,7 +36,6 @@ class PlayerController final : public Component {
 
   /// By wish, or held down by a low ceiling.
   bool Crouching() const { return crouching; }
-  /// Not `Running`, which every component has.
   bool Sprinting() const { return sprint > 0.5f; }
   /// Over the ground, as of the last move.
   Vec3 GroundVelocity() const { return groundVelocity; }
@@ -46,11 +51,13 @@ class PlayerController final : public Component {
  private:
   void OnCreate() override;
   void OnEnable() override;
+  void OnStart() override;
   void OnUpdate() override;
 
   void Look();
   Vec3 WishedDirection() const;
   void Crouch(bool wanted);
+  void FitToCrouch();
   bool HasHeadroom() const;
   void Sprint(Vec3 direction);
   void Fall();

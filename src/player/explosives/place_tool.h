@@ -23,7 +23,7 @@ class PlaceTool final : public Component {
   void OnUpdate() override;
   void OnDisable() override;
 
-  Node& BuildModel(const char* role) const;
+  Node& BuildModel(const std::string& role) const;
   void SwayHeld();
   /// Returns whether the charge would stick there.
   bool MoveGhost(bool visible);

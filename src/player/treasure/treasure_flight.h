@@ -18,6 +18,9 @@ class TreasureFlight {
   Stage CurrentStage() const { return stage; }
 
  private:
+  /// Spends the frame on the present stage, and returns how much of that is done.
+  float Spend(float stageSeconds, Stage next);
+
   Stage stage = Stage::ToView;
   /// Through the stage, 0..1.
   float progress = 0;

@@ -62,14 +62,14 @@ class Valuable final : public Component {
     IVec3 min;
     IVec3 max;
   };
-  enum class Motion { Free, Carried };
+
 
   void OnEnable() override;
   void OnDisable() override;
   void OnUpdate() override;
 
   void Embody(Vec3 modelSize, bool kinematic);
-  void SetMotion(Motion motion);
+  void SetPhysical(bool on);
   void SetModelShadows(bool on);
   void WatchRock();
   void RevealIfBreached();
@@ -77,7 +77,8 @@ class Valuable final : public Component {
   void Free();
   void PushOut();
   void Fly();
-  void Land(const Node& eye);
+  /// Drops loose when the heap has no room.
+  void JoinHeap(const Node& eye, bool quiet);
 
   Vec3 size;
   bool buried = true;
@@ -90,5 +91,6 @@ class Valuable final : public Component {
 
   Ref<VoxelWall> wall;
   Cells pocket;
+  bool shown = true;
   double nextCheck = 0;
 };
