@@ -1,0 +1,102 @@
+#include "content/scenes/player_setup.h"
+
+#include <fmt/core.h>
+
+#include "game/run/game_session.h"
+#include "game/services/settings.h"
+#include "platform/audio/sound_source.h"
+#include "platform/physics/character_controller.h"
+#include "platform/render/camera.h"
+#include "platform/scene/node.h"
+#include "platform/scene/resources.h"
+#include "player/camera_shake.h"
+#include "player/explosives/place_tool.h"
+#include "player/fists/aim_highlight.h"
+#include "player/fists/punch_rig.h"
+#include "player/player_controller.h"
+#include "player/shredder.h"
+#include "player/vacuum/vacuum.h"
+#include "rock/game_layers.h"
+
+namespace {
+
+using Resources::Load;
+
+constexpr float StepHeight = 0.3f;
+const Vec3 ShredderPlace{0, 0, 0.4f};
+/// The hopper is a bed with four sides. Its far corners, inside and out:
+const Vec3 HopperInside{0.37f, 0.5f, 0.4f};
+const Vec3 HopperOutside{0.43f, 0.75f, 0.46f};
+
+Vacuum::Parts VacuumParts() {
+  Vacuum::Parts parts;
+  for (int level = 0; level < Vacuum::ModelCount; ++level) {
+    parts.levelModels.push_back(Load<Model>(fmt::format("Models/Vacuum{}", level)));
+  }
+  parts.streakMaterial = Load<Material>("FX/Streak");
+  parts.coneMaterial = Load<Material>("FX/Cone");
+  parts.loopClip = Load<SoundClip>("Sounds/VacuumMotor");
+  return parts;
+}
+
+void AddTools(Node& eye, PlayerController& body, CameraShake& shake) {
+  auto& rig = eye.Add<PunchRig>();
+  rig.rightHandModel = Load<Model>("Models/ArmRight");
+  rig.leftHandModel = Load<Model>("Models/ArmLeft");
+  rig.armMaterial = Load<Material>("Models/Arm");
+  rig.shake = shake;
+  rig.body = body;
+  rig.highlight = eye.Add<AimHighlight>(Load<Material>("FX/AimRing"), Load<Material>("FX/AimCenter"));
+  rig.vacuum = eye.Add<Vacuum>(VacuumParts());
+  eye.Add<PlaceTool>();
+}
+
+void AddSolid(Node& machine, Vec3 corner, Vec3 opposite) {
+  const Bounds box = Bounds::Spanning(corner, opposite);
+  machine.AddChild("Solid").Add<BoxCollider>(box.Center(), box.Size());
+}
+
+void AddHopper(Node& machine) {
+  const Vec3 in = HopperInside;
+  const Vec3 out = HopperOutside;
+  AddSolid(machine, {-in.x, 0, -in.z}, in);
+  for (const float side : {-1.f, 1.f}) {
+    AddSolid(machine, {side * in.x, 0, -out.z}, {side * out.x, out.y, out.z});
+    AddSolid(machine, {-out.x, 0, side * in.z}, {out.x, out.y, side * out.z});
+  }
+}
+
+}  // namespace
+
+Node& AssemblePlayer() {
+  Node& player = Node::Create("Player");
+  player.SetLayer(GameLayer::Player);
+  player.SetPosition(GameSession::StartPosition);
+  player.Add<CharacterController>().SetStepHeight(StepHeight);
+  auto& body = player.Add<PlayerController>();
+  body.cameraPivot = player.AddChild("CameraPivot");
+  body.cameraPivot->SetLocalPosition(Axis::Up * PlayerController::StandEye);
+
+  Node& eye = body.cameraPivot->AddChild("Camera");
+  eye.Add<Camera>().fieldOfView = Settings::FieldOfView();
+  eye.Add<SoundListener>();
+  AddTools(eye, body, eye.Add<CameraShake>());
+  return player;
+}
+
+void AssembleShredder() {
+  const ModelPtr model = Load<Model>("Models/Shredder");
+  Node& machine = model ? model->Instantiate(nullptr) : Node::Create({});
+  machine.SetName("Shredder");
+  machine.SetPosition(ShredderPlace);
+
+  Shredder::Parts parts;
+  parts.visual = machine.FindChild("Visual");
+  for (Node* child : machine.Children()) {
+    if (child->Name().starts_with("Roller")) parts.rollers.emplace_back(child);
+  }
+  parts.humClip = Load<SoundClip>("Sounds/ShredderHum");
+  parts.dustMaterial = Load<Material>("FX/ShredderDust");
+  machine.Add<Shredder>(std::move(parts));
+  AddHopper(machine);
+}
