@@ -1,6 +1,7 @@
 #include "content/startup.h"
 
 #include "content/materials/rock_materials.h"
+#include "content/materials/tool_materials.h"
 #include "content/materials/world_materials.h"
 #include "content/scenes/game_scenes.h"
 #include "content/sounds/sounds.h"
@@ -51,6 +52,7 @@ void DefineContent() {
   LayerNames::Set(GameLayer::Player, "Player");
   DefineRockMaterials();
   DefineWorldMaterials();
+  DefineToolMaterials();
   DefineSounds();
 }
 

@@ -30,7 +30,8 @@ struct Sight {
 Node* NodeInSight(const Node& eye) {
   std::array<RayHit, 16> hits;
   const RayHit* nearest = nullptr;
-  for (const RayHit& hit : Physics::RaycastAll(eye.Position(), eye.Forward(), Interactor::Reach, QueryMask::Usable, hits)) {
+  for (const RayHit& hit :
+       Physics::RaycastAll(eye.Position(), eye.Forward(), Interactor::Reach, QueryMask::Usable, hits)) {
     const Node& node = hit.collider->Owner();
     if (node.GetAbove<Decor>() && !node.GetAbove<Interactable>() && !node.GetAbove<Valuable>()) continue;
     if (!nearest || hit.distance < nearest->distance) nearest = &hit;

@@ -54,7 +54,9 @@ constexpr float ScootSpeed = 1.5f;
 constexpr float ScootInterval = 0.16f;
 constexpr float ScootRadius = 0.16f;
 
-float KeyAxis(Key positive, Key negative) { return (Input::Held(positive) ? 1.f : 0) - (Input::Held(negative) ? 1.f : 0); }
+float KeyAxis(Key positive, Key negative) {
+  return (Input::Held(positive) ? 1.f : 0) - (Input::Held(negative) ? 1.f : 0);
+}
 
 void UpdateCursor() {
   if (Input::Pressed(Key::Escape)) {
@@ -186,7 +188,8 @@ void PlayerController::Sprint(Vec3 direction) {
 
 void PlayerController::Fall() {
   if (cc->Grounded() && verticalVelocity < 0) verticalVelocity = GroundedVelocity;
-  if (JumpWished() && cc->Grounded() && crouch < MaxCrouchForJump) verticalVelocity = std::sqrt(2 * jumpHeight * -gravity);
+  if (JumpWished() && cc->Grounded() && crouch < MaxCrouchForJump)
+    verticalVelocity = std::sqrt(2 * jumpHeight * -gravity);
   verticalVelocity += gravity * Time::Delta();
 }
 

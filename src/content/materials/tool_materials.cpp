@@ -11,10 +11,8 @@ constexpr DrawState SeeThrough = DrawState::Transparent(Blend::Alpha);
 constexpr int OutlineQueue = RenderQueue::Transparent + 100;
 
 /// Drawn only where something hides it, and before the arms, so that it never shows through those.
-constexpr DrawState WhereHidden{.queue = PunchRig::HandsQueue - 10,
-                                .blend = Blend::Alpha,
-                                .depthTest = DepthTest::Behind,
-                                .writesDepth = false};
+constexpr DrawState WhereHidden{
+    .queue = PunchRig::HandsQueue - 10, .blend = Blend::Alpha, .depthTest = DepthTest::Behind, .writesDepth = false};
 
 constexpr DrawState TwoSided(DrawState state) {
   state.cull = Cull::None;
@@ -54,6 +52,7 @@ void DefineToolMaterials() {
           .stencil = Stencil::Mark,
           .writesDepth = false,
           .writesColor = false});
-  Define("FX/Outline", "FX/Outline",
-         TwoSided({.queue = OutlineQueue + 1, .blend = Blend::Alpha, .stencil = Stencil::Unmarked, .writesDepth = false}));
+  Define(
+      "FX/Outline", "FX/Outline",
+      TwoSided({.queue = OutlineQueue + 1, .blend = Blend::Alpha, .stencil = Stencil::Unmarked, .writesDepth = false}));
 }

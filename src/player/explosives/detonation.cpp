@@ -24,7 +24,8 @@ constexpr float PushLift = 0.6f;
 /// Only cubes and treasures are thrown about. A buried or carried treasure is kinematic.
 RigidBody* Throwable(const Collider& collider) {
   const Node& node = collider.Owner();
-  RigidBody* body = HasLayer(DebrisPool::MovingMask, node.Layer()) || node.GetAbove<Valuable>() ? collider.Body() : nullptr;
+  RigidBody* body =
+      HasLayer(DebrisPool::MovingMask, node.Layer()) || node.GetAbove<Valuable>() ? collider.Body() : nullptr;
   return body && !body->Kinematic() ? body : nullptr;
 }
 

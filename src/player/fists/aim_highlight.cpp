@@ -129,11 +129,11 @@ void AimHighlight::Rebuild() {
     const bool isRing = layer == &ring;
     Lines wires(isRing ? std::optional(wall.VoxelCenter(lastCenter)) : std::nullopt);
     Lines through = wires;
-    for (const IVec3 cell : footprint) {
+    for (const IVec3& cell : footprint) {
       if ((cell != lastCenter) != isRing) continue;
       const Vec3 centre = wall.VoxelCenter(cell);
       wires.AddWireCube(centre, isRing ? HalfWire : HalfWire * CenterWireFactor);
-      for (const IVec3 face : Faces) {
+      for (const IVec3& face : Faces) {
         if (!wall.Solid(cell + face) && Dot(lastEye - centre, face) > HalfCell) through.AddSquare(centre, face);
       }
     }

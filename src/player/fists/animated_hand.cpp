@@ -54,7 +54,7 @@ AnimatedHand::AnimatedHand(const Model& model, const MaterialPtr& material, Node
       skeleton(model, Instantiate(model, material, pivot)) {
   Place();
   SetThickness(Thickness);
-  for (const Vec3 vertex : skeleton.CutRing()) cutRing.push_back(offset.PointToLocal(vertex));
+  for (const Vec3& vertex : skeleton.CutRing()) cutRing.push_back(offset.PointToLocal(vertex));
   restFist = cam.PointToLocal(FistFront());
 }
 

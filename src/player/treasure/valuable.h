@@ -63,7 +63,6 @@ class Valuable final : public Component {
     IVec3 max;
   };
 
-
   void OnEnable() override;
   void OnDisable() override;
   void OnUpdate() override;

@@ -38,7 +38,8 @@ Vec3 RandomAcross(Vec3 direction) {
 void Blower::Eject(VacuumState& vacuum, const Muzzle& muzzle) {
   std::vector<int>& tank = vacuum.storedTiers;
   if (tank.empty()) return;
-  ejectAccum += Time::Delta() * std::min(static_cast<float>(vacuum.capacity) / Progress::EmptySeconds, Progress::MaxBlow);
+  ejectAccum +=
+      Time::Delta() * std::min(static_cast<float>(vacuum.capacity) / Progress::EmptySeconds, Progress::MaxBlow);
   if (ejectedThisBurst == 0) ejectAccum = std::max(ejectAccum, 1.f);
   int allowed = Allowance();
   ejectAccum = std::min(ejectAccum, static_cast<float>(allowed + 1));
@@ -50,7 +51,8 @@ void Blower::Eject(VacuumState& vacuum, const Muzzle& muzzle) {
     const Vec3 velocity = direction * (ejectSpeed * Random::Range(0.85f, 1.15f)) + Axis::Up * 0.5f;
     DebrisPool::I->Spawn(exit + RandomAcross(muzzle.direction) * BoreRadius, velocity, tank.back());
     tank.pop_back();
-    if (ejectedThisBurst++ % CubesPerWhoosh == 0) Sfx::Play(SfxId::Whoosh, std::nullopt, 0.4f, Random::Range(1.3f, 1.5f));
+    if (ejectedThisBurst++ % CubesPerWhoosh == 0)
+      Sfx::Play(SfxId::Whoosh, std::nullopt, 0.4f, Random::Range(1.3f, 1.5f));
   }
   if (tank.empty()) ejectAccum = 0;
 }

@@ -64,7 +64,9 @@ int Suction::GrabsLeft(const VacuumState& vacuum) const {
   return std::min(cap - static_cast<int>(grabbed.size()), FloorToInt(grabAccum));
 }
 
-bool Suction::Holds(RigidBody& cube) const { return std::ranges::find(grabbed, Ref(cube), &Grabbed::rb) != grabbed.end(); }
+bool Suction::Holds(RigidBody& cube) const {
+  return std::ranges::find(grabbed, Ref(cube), &Grabbed::rb) != grabbed.end();
+}
 
 void Suction::GrabNearAim(const VacuumState& vacuum, const Muzzle& muzzle) {
   const Vec3 aim = AimPoint(muzzle, vacuum.range);

@@ -37,7 +37,8 @@ MeshData ConeMesh(float range, float slope) {
       const Vec2 uv = Vec2(segment, ring) / Vec2(Segments, Rings);
       const std::uint32_t k = add(Spoke(segment), range * uv.y, uv, Vec2(0));
       const std::uint32_t beyond = k + Segments + 1;
-      if (ring < Rings && segment < Segments) indices.insert(indices.end(), {k, beyond, k + 1, k + 1, beyond, beyond + 1});
+      if (ring < Rings && segment < Segments)
+        indices.insert(indices.end(), {k, beyond, k + 1, k + 1, beyond, beyond + 1});
     }
   }
   const std::uint32_t centre = add(Vec2(0), range, {0, 2}, Vec2(0));

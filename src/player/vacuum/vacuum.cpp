@@ -133,9 +133,11 @@ void Vacuum::ShakeHand() const {
   if (!hand) return;
   const float strength = state.power * (state.blowing ? 1.6f : 1);
   const float recoil = state.blowing ? 0.02f : 0.012f;
-  hand->extraOffset = Vec3(Jitter(NoiseTime(38), 0.3f) * 0.006f, Jitter(1.7f, NoiseTime(41)) * 0.006f, -recoil) * strength;
-  hand->extraEuler = Vec3(Jitter(NoiseTime(33), 4.1f) * 2.2f, Jitter(8.2f, NoiseTime(29)) * 1.6f,
-                          Jitter(NoiseTime(36), 9.9f) * 2.4f) * strength;
+  hand->extraOffset =
+      Vec3(Jitter(NoiseTime(38), 0.3f) * 0.006f, Jitter(1.7f, NoiseTime(41)) * 0.006f, -recoil) * strength;
+  hand->extraEuler =
+      Vec3(Jitter(NoiseTime(33), 4.1f) * 2.2f, Jitter(8.2f, NoiseTime(29)) * 1.6f, Jitter(NoiseTime(36), 9.9f) * 2.4f) *
+      strength;
 }
 
 void Vacuum::OnLateUpdate() {

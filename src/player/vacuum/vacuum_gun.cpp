@@ -68,7 +68,9 @@ void VacuumGun::Build(const ModelPtr& model, const MaterialPtr& material, std::o
 
 void VacuumGun::SetShown(bool on) { rig.SetActive(on); }
 
-void VacuumGun::ShakeNozzle() { nozzle->SetLocalPosition(nozzleRest + Axis::Forward * (Wave(68) * 0.002f * state.power)); }
+void VacuumGun::ShakeNozzle() {
+  nozzle->SetLocalPosition(nozzleRest + Axis::Forward * (Wave(68) * 0.002f * state.power));
+}
 
 void VacuumGun::Place(const AnimatedHand* hand) {
   UpdateAimFix();
