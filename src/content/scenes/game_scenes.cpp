@@ -1,6 +1,7 @@
 #include "content/scenes/game_scenes.h"
 
 #include "content/scenes/cell.h"
+#include "content/scenes/player_setup.h"
 #include "content/sounds/effects.h"
 #include "game/run/scene_fader.h"
 #include "game/save/save_driver.h"
@@ -39,7 +40,9 @@ void AssembleTitle() {
 }
 
 void AssembleGame() {
-  AssembleStage();
+  WorldBuilder& builder = AssembleStage();
+  builder.player = AssemblePlayer();
+  AssembleShredder();
   Ambient::Set(CellAmbient);
   AddCeilingLight(4).Add<CeilingFixture>();
   Node::Create("Gloom").Add<DepthGloom>();
