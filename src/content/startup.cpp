@@ -14,6 +14,7 @@
 #include "game/run/game_session.h"
 #include "game/run/scene_fader.h"
 #include "game/run/stats.h"
+#include "game/services/language_switch.h"
 #include "game/services/loc.h"
 #include "game/services/music.h"
 #include "game/services/settings.h"
@@ -21,6 +22,8 @@
 #include "player/treasure/valuable.h"
 #include "rock/debris/debris_pool.h"
 #include "rock/game_layers.h"
+#include "ui/screens/options_menu.h"
+#include "ui/screens/save_sheet.h"
 #include "ui/touch/android_touch_bridge.h"
 #include "world/building/rooms.h"
 
@@ -42,6 +45,7 @@ void AfterFirstScene() {
   DoorMusic::Boot();
   MenuMusic::Boot();
   SceneFader::Boot();
+  LanguageSwitch::Boot();
   Settings::Boot();
 }
 
@@ -62,7 +66,9 @@ void ResetGameState() {
   Discovery::ResetStatics();
   GameSession::ResetStatics();
   Loc::ResetStatics();
+  OptionsMenu::ResetStatics();
   Rooms::ResetStatics();
+  SaveSheet::ResetStatics();
   Stats::ResetStatics();
   Tutorial::ResetStatics();
   Valuable::ResetStatics();

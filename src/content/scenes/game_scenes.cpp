@@ -9,6 +9,8 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/scene/scene.h"
+#include "ui/screens/main_menu.h"
+#include "ui/screens/title_screen.h"
 #include "world/building/world_builder.h"
 #include "world/dressing/automation.h"
 #include "world/dressing/ceiling_fixture.h"
@@ -37,6 +39,7 @@ void AssembleTitle() {
   Node& camera = Node::Create("Main Camera");
   camera.Add<Camera>();
   camera.Add<SoundListener>();
+  Node::Create("Title").Add<TitleScreen>().cam = camera;
 }
 
 void AssembleGame() {
@@ -48,6 +51,7 @@ void AssembleGame() {
   Node::Create("Gloom").Add<DepthGloom>();
   Node::Create("Automation").Add<Automation>();
   Node::Create("Saves").Add<SaveDriver>();
+  Node::Create("MainMenu").Add<MainMenu>();
 }
 
 }  // namespace

@@ -109,6 +109,18 @@ Label& Fit(Label& label, float least) {
   return label;
 }
 
+Label& Verbatim(Label& label) {
+  label.richText = false;
+  return label;
+}
+
+Label& Explanation(UiRect& parent, std::string text) {
+  Label& paragraph = Fit(Hand(parent, std::move(text), 25, Pencil, TextAlign::TopLeft), 16);
+  paragraph.wraps = true;
+  paragraph.lineSpacing = 8;
+  return paragraph;
+}
+
 UiRect& KeyCap(UiRect& parent, std::string key, float height) {
   Label& caption = Marker(parent, std::move(key), CaptionSize * height, Ink, TextAlign::Center);
   const float width = std::max(caption.PreferredWidth() + CaptionMargins * height, NarrowestKey * height);
@@ -132,6 +144,13 @@ Clipboard Board(UiRect& parent, Vec2 boardSize, Vec2 boardOffset, Vec2 sheetSize
 
 Image& Clip(UiRect& board, float drop) {
   return Lift(UiKit::At(Piece(board, "clip", {270, 89}), Anchor::Top, {0, -drop}), 5);
+}
+
+Image& Tape(UiRect& paper, std::string_view name, Vec2 anchor, Vec2 position, float tilt) {
+  const Vec2 size = name == "tape_s" ? Vec2(120, 44) : Vec2(170, 56);
+  Image& tape = UiStyle::Place(Piece(paper, name, size), anchor, Anchor::Center, position, size);
+  tape.SetTilt(tilt);
+  return tape;
 }
 
 Image& OvalButton(UiRect& parent, std::string label, const Oval& look, std::function<void()> action) {

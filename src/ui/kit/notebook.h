@@ -62,6 +62,10 @@ Label& Hand(UiRect& parent, std::string text, float size, Color color, TextAlign
 Label& Tech(UiRect& parent, std::string text, float size, Color color, TextAlign align = TextAlign::Center);
 /// Lets the text shrink from its size as far as `least` to fit its box.
 Label& Fit(Label& label, float least);
+/// For a text that may hold what the player typed: tags show as the letters that they are.
+Label& Verbatim(Label& label);
+/// The paragraph under a question, in pencil. It wraps and shrinks to fit its box.
+Label& Explanation(UiRect& parent, std::string text);
 
 /// Places an element from its parent's top left corner, with y running down.
 template <class Element>
@@ -84,6 +88,8 @@ struct Clipboard {
 Clipboard Board(UiRect& parent, Vec2 boardSize, Vec2 boardOffset, Vec2 sheetSize, Vec2 sheetOffset);
 /// The steel clip, hanging by its top centre this far below the board's top edge.
 Image& Clip(UiRect& board, float drop);
+/// "tape_m" or "tape_s", by its centre.
+Image& Tape(UiRect& paper, std::string_view name, Vec2 anchor, Vec2 position, float tilt);
 
 struct Oval {
   /// Its label is red on "oval_red", and pencil on any other.

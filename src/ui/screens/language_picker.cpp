@@ -37,8 +37,8 @@ std::vector<Loc::Language> ListOrder() {
 /// In the language's own lettering, so that whoever reads it can find it.
 Label& NameOf(const Loc::Language& language, UiRect& list) {
   const Color colour = language.Code == Loc::Current() ? Red : Ink;
-  Label& name =
-      Text(list, FontFor("Marker", language.Code), std::string(language.NativeName), 28, colour, TextAlign::MidlineLeft);
+  Label& name = Text(list, FontFor("Marker", language.Code), std::string(language.NativeName), 28, colour,
+                     TextAlign::MidlineLeft);
   name.bold = GroupOf(language) == Group::Cjk;
   return name;
 }

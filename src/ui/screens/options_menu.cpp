@@ -134,14 +134,10 @@ void Driver::SetTab(Tab tab) {
 void Driver::FillBody() {
   body->Owner().DestroyChildren();
   switch (state.tab) {
-    case Tab::Game:
-      return OptionsPages::Game(*body);
-    case Tab::Audio:
-      return OptionsPages::Audio(*body);
-    case Tab::Display:
-      return OptionsPages::Display(*body, [this] { FillBody(); });
-    case Tab::Controls:
-      return OptionsPages::Controls(*body);
+    case Tab::Game: return OptionsPages::Game(*body);
+    case Tab::Audio: return OptionsPages::Audio(*body);
+    case Tab::Display: return OptionsPages::Display(*body, [this] { FillBody(); });
+    case Tab::Controls: return OptionsPages::Controls(*body);
   }
 }
 

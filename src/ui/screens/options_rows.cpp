@@ -39,7 +39,8 @@ Slider& BuildSlider(UiRect& row, Slider::Range range) {
 /// `x` is its left edge, whichever way it points.
 void AddArrow(UiRect& row, float x, float tilt, std::function<void()> action) {
   const Vec2 size{56, 40};
-  Image& arrow = UiStyle::Place(Piece(row, "arrow", size), Anchor::TopLeft, Anchor::Center, {x + size.x / 2, -48}, size);
+  Image& arrow =
+      UiStyle::Place(Piece(row, "arrow", size), Anchor::TopLeft, Anchor::Center, {x + size.x / 2, -48}, size);
   arrow.keepsAspect = true;
   arrow.SetTilt(tilt);
   UiKit::Clickable(arrow, std::move(action), 1.15f);
