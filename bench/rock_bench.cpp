@@ -78,12 +78,13 @@ void ThrowCubes(int count) {
   }
 }
 
-/// Averages over the time from the throw until just before the first cubes come to rest.
+/// Averages over the second after a throw, in which no cube is allowed to rest.
 void DebrisStep(benchmark::State& state) {
   constexpr int StepsPerThrow = 50;
   RockCell cell;
   cell.BuildNorth();
   RockCell::DigRaggedTunnel(TunnelCells);
+  DebrisPool::NoRestZones.push_back(RockCell::North().WorldBounds().Grown(9));
   // The pool stocks up on bodies in its first second.
   cell.Run(1.2);
   int steps = 0;

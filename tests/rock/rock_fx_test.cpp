@@ -56,7 +56,7 @@ TEST(RockLook, EachTierHasItsOwnColourAndDamageShows) {
     for (const Vec3& other : colours) EXPECT_GT(Distance(colour, other), 8) << VoxelWall::TierName(tier);
     colours.push_back(colour);
   }
-  wall.Punch(RockCell::Ahead, RockCell::Out, nullptr, {.damage = 0.8f});
+  wall.Punch(RockCell::Ahead, RockCell::Out, nullptr, {.damage = 0.8f, .fist = 1});
   EXPECT_LT(seen().g, colours.back().g - 3);
   EXPECT_THAT(cell.Logged(Log::Level::Error), ElementsAre());
 }

@@ -2,7 +2,8 @@
 
 #include "Rock/Looks.glsl"
 
-VARYING vec3 vPosition;
+// w is the occlusion.
+VARYING vec4 vPosition;
 // From 0 to 1 across the face.
 VARYING vec2 vOnFace;
 // w is the tier.
@@ -15,12 +16,14 @@ flat VARYING vec4 vAcross;
 void main() {
   vec3 across = abs(aNormal.y) > 0.5 ? vec3(1.0, 0.0, 0.0) : cross(vec3(0.0, 1.0, 0.0), aNormal);
   float edge = length(aModel[0]);
-  vPosition = WorldPosition();
+  vec3 position = WorldPosition();
+  // A cube mostly lies on or between others, so it darkens towards its foot. That is what gives a pile depth.
+  vPosition = vec4(position, min(0.78 + 0.75 * (position.y - aModel[3].y) / edge, 1.15));
   vOnFace = vec2(dot(aPosition, across), dot(aPosition, cross(aNormal, across))) + 0.5;
   vNormal = vec4(mat3(aModel) * aNormal / edge, aUv1.w);
   // No two cubes are quite of a size, and a cube keeps its size whether it flies, rests or is saved.
   vAcross = vec4(mat3(aModel) * across / edge, edge * 1000.0);
-  gl_Position = ToClip(vPosition);
+  gl_Position = ToClip(position);
 }
 
 #else
@@ -38,8 +41,8 @@ void main() {
 
   Stone stone = StoneAt(look, p, vec2(0.0), pixel);
   stone.tone *= 0.9 + 0.4 * abs(fract(vAcross.w) - 0.5) * 2.0;
-  AddRim(stone, vOnFace, 0.13, Resolved(CellSize * 0.25, pixel), 1.25);
-  fragColor = ShadeStone(stone, vPosition, frame, 0.9);
+  AddRim(stone, vOnFace, 0.13, Resolved(CellSize * 0.25, pixel), 1.4);
+  fragColor = ShadeStone(stone, vPosition.xyz, frame, vPosition.w);
 }
 
 #endif

@@ -39,7 +39,7 @@ vec3 TurnedNoise(vec2 p, vec2 turn) {
 // One of a mosaic of irregular grains, about a unit across.
 struct Grain {
   vec2 fromCentre;
-  // Roughly the distance to the next grain.
+  // The distance to the next grain.
   float toEdge;
   vec3 random;
 };
@@ -49,6 +49,7 @@ Grain GrainAt(vec2 p) {
   Grain grain = Grain(vec2(0.0), 0.0, vec3(0.0));
   float nearest = 9.0;
   float second = 9.0;
+  vec2 fromSecond = vec2(3.0);
   for (int i = 0; i < 4; ++i) {
     float row = floor(p.y) + float(i >> 1);
     float x = p.x - fract(row * 0.5);
@@ -57,12 +58,14 @@ Grain GrainAt(vec2 p) {
     vec2 offset = vec2(x - column, p.y - row) - (random.xy - 0.5) * 0.62;
     float distance2 = dot(offset, offset);
     bool closer = distance2 < nearest;
+    fromSecond = closer ? grain.fromCentre : distance2 < second ? offset : fromSecond;
     grain.fromCentre = closer ? offset : grain.fromCentre;
     grain.random = closer ? random : grain.random;
     second = min(second, max(nearest, distance2));
     nearest = min(nearest, distance2);
   }
-  grain.toEdge = (second - nearest) * 0.5;
+  vec2 between = fromSecond - grain.fromCentre;
+  grain.toEdge = (second - nearest) * 0.5 * inversesqrt(dot(between, between));
   return grain;
 }
 

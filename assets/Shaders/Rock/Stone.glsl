@@ -21,23 +21,28 @@ struct Stone {
 float PixelSize(vec2 p) {
   vec2 across = dFdx(p);
   vec2 up = dFdy(p);
-  return sqrt(max(dot(across, across), dot(up, up))) + 1e-6;
+  // Less than the longer side, or floors and tunnel walls would blur a few steps ahead.
+  vec2 sides = vec2(length(across), length(up));
+  return 0.55 * max(sides.x, sides.y) + 0.45 * min(sides.x, sides.y) + 1e-6;
 }
 
 void AddGrains(inout Stone stone, Look look, vec2 p, float pixel) {
-  Grain grain = GrainAt(p * look.grain.xy + stone.grit.yz * 0.07 * look.relief.x + stone.lumps.yz * 0.1);
+  Grain grain = GrainAt(p * look.grain.xy + stone.grit.yz * (look.grain.x * 0.0017) + stone.lumps.yz * 0.12);
   float grainPixel = pixel * look.grain.y;
   float clear = Resolved(1.0, grainPixel);
   vec3 random = fract(grain.random.xyz * 17.0 + grain.random.zxy);
 
-  float radius = look.grain.z * (0.55 + 0.6 * random.x);
-  float solid = Saturate((radius - length(grain.fromCentre)) / grainPixel + 0.5);
+  float radius = look.grain.z * (0.4 + 0.9 * random.x * random.x);
+  // Large flecks meet their grain's edge, which makes them angular.
+  float solid = Saturate(min(radius - length(grain.fromCentre), grain.toEdge * 1.5) / grainPixel + 0.5);
   // A second disc, a little aside, bites a shell's crescent out of the first.
   float bite = Saturate((radius * 0.9 - length(grain.fromCentre + (grain.random.xy - 0.5) * radius)) / grainPixel + 0.5);
   float fleck = step(grain.random.z, look.fleck.a) * solid * (1.0 - bite * look.grain.w);
   fleck = mix(look.fleck.a * look.grain.z * look.grain.z * 2.0, fleck, clear);
 
-  stone.color = mix(stone.color, look.fleck.rgb, fleck * (0.6 + 0.4 * random.y));
+  stone.color = mix(stone.color, look.fleck.rgb, fleck * (0.25 + 0.75 * random.y));
+  // Small flecks are pits, large ones stand proud.
+  stone.slope += grain.fromCentre * (fleck * clear * sign(0.7 - random.x) * 0.7 / (radius + 1e-3));
   stone.tone *= 1.0 + (random.z - 0.5) * look.relief.w * clear;
   stone.slope += (random.xy - 0.5 + grain.fromCentre * 0.6) * (look.relief.y * clear);
 }
@@ -63,7 +68,7 @@ void AddCourses(inout Stone stone, Look look, vec2 p, float blotch, float pixel)
   float varied = look.relief.z * Resolved(look.course.y, pixel) * (1.0 - joint);
 
   stone.color = mix(stone.color, look.joint.rgb, joint);
-  stone.color.gb *= 1.0 + (block.random.y - 0.5) * varied * 0.22;
+  stone.color.gb *= 1.0 + (block.random.y - 0.5) * varied * (look.base.r - look.base.b) * 0.5;
   stone.tone *= (1.0 + (block.random.x - 0.5) * varied) * (1.0 - 0.18 * shoulder);
   stone.slope -= outwards * (shoulder * 0.45);
   // A block that is taller than wide is a column, whose two faces meet in a ridge.
@@ -74,13 +79,13 @@ void AddCourses(inout Stone stone, Look look, vec2 p, float blotch, float pixel)
 
 // `shift` moves the small detail but not the courses, which run on from one cell to the next.
 Stone StoneAt(Look look, vec2 p, vec2 shift, float pixel) {
-  float blotch = TurnedNoise(p * look.blotch.a, vec2(0.8, 0.6)).x;
   vec3 lumps = TurnedNoise((p + shift) * 19.0, vec2(0.92, -0.39)) * Resolved(1.0 / 19.0, pixel);
   vec3 grit = TurnedNoise((p + shift) * 115.0, vec2(0.53, 0.85)) * Resolved(1.0 / 115.0, pixel);
+  float blotch = TurnedNoise(p * look.blotch.a + lumps.yz * 0.035, vec2(0.8, 0.6)).x;
 
   float stain = Saturate(0.42 + blotch * 1.15 + lumps.x * 0.32 + grit.x * 0.2);
-  Stone stone = Stone(mix(look.base.rgb, look.blotch.rgb, stain), 1.0 + grit.x * look.relief.x * 0.36,
-                      (lumps.yz * 0.30 + grit.yz * 0.26) * look.relief.x, look.base.a * (1.1 - 0.25 * stain),
+  Stone stone = Stone(mix(look.base.rgb, look.blotch.rgb, stain), 1.0 + grit.x * look.relief.x * 0.42,
+                      (lumps.yz * 0.42 + grit.yz * 0.34) * look.relief.x, look.base.a * (1.1 - 0.25 * stain),
                       look.finish.x, lumps, grit);
   AddGrains(stone, look, p + shift, pixel);
   AddCourses(stone, look, p, blotch, pixel);
@@ -107,7 +112,7 @@ vec4 ShadeStone(Stone stone, vec3 position, mat3 frame, float occlusion) {
   vec3 albedo = SrgbToLinear(stone.color) * (stone.tone * Gloom(position) * mix(occlusion, 1.0, 0.35));
   vec3 normal = normalize(frame * vec3(-stone.slope, 1.0));
   // Even light would flatten the relief, so it comes a little more from above.
-  float sky = 1.0 + 0.3 * normal.y + 0.12 * normal.x;
+  float sky = 1.0 + dot(normal, vec3(0.2, 0.62, 0.14)) - dot(frame[2], vec3(0.1, 0.38, 0.14));
   return vec4(
       Shade(Surface(position, normal, frame[2], albedo, stone.smoothness, stone.metallic, occlusion * sky, vec3(0.0))),
       1.0);

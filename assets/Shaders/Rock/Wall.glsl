@@ -42,21 +42,22 @@ void main() {
 
 const float CellSize = 0.125;
 const float WallHeight = 3.0;
-const float CracksPerMetre = 17.0;
+const float CracksPerMetre = 13.0;
 
 // One net of cracks runs through all cells. In each it shows from the middle outwards, and gapes, as damage grows.
 void AddCracks(inout Stone stone, vec2 p, vec2 onFace, float damage, float pixel) {
-  Grain shard = GrainAt(p * CracksPerMetre + stone.lumps.yz * 0.13 + stone.grit.yz * 0.035);
+  Grain shard = GrainAt(p * CracksPerMetre + stone.lumps.x * vec2(0.3, -0.25) + stone.grit.x * vec2(0.08, 0.09));
   float spread = sqrt(damage);
-  float open = Saturate((spread * 1.25 - length(onFace - 0.5)) * 2.2) * step(0.001, damage);
-  float halfWidth = open * (0.0007 + 0.0021 * damage) * (1.0 + stone.lumps.x * 1.2);
+  float open = Saturate((0.27 + spread * 0.8 - length(onFace - 0.5)) * 3.0) * step(0.001, damage);
+  float halfWidth = open * (0.0009 + 0.0022 * damage) * (1.0 + stone.lumps.x * 1.7);
   float away = shard.toEdge / CracksPerMetre;
   float crack = LineCover(away, halfWidth, pixel);
   float lip = LineCover(away, halfWidth * 2.8, pixel) - crack;
 
   // Crushed rock is pale, which is what shows a crack in the dark kinds.
-  stone.color = mix(stone.color, vec3(0.8), Saturate(lip) * 0.3 + open * damage * 0.06);
-  stone.tone *= 1.0 - 0.92 * crack;
+  stone.color = mix(stone.color, vec3(0.8), Saturate(lip) * 0.22 + open * damage * 0.06);
+  stone.tone *= 1.0 - 0.88 * crack;
+  stone.tone *= 1.0 + (shard.random.z - 0.6) * (open * damage * 0.4);
   stone.smoothness *= 1.0 - crack;
   stone.slope += (shard.random.xy - 0.5) * (open * damage * 0.7);
 }
@@ -73,6 +74,9 @@ void main() {
   float broken = _Dug * look.finish.w;
   Stone stone = StoneAt(look, vPlace.xy, own.yz * (broken * 9.0), pixel);
   stone.tone *= (1.0 + own.x * 0.30 * broken) * (1.0 + vNormal.w * 0.35);
+  // Damp has run down whatever was built rather than dug.
+  float streak = Noise(vPlace.xy * vec2(6.5, 0.55) + stone.lumps.yz * 0.03).x;
+  stone.tone *= 1.0 + streak * (0.12 + 0.09 * vPosition.y) * (1.0 - broken);
   stone.slope += own.yz * (0.22 * broken);
   AddRim(stone, vPlace.zw, 0.11, max(broken, damage * 0.7) * Resolved(CellSize * 0.2, pixel), 0.62);
   AddCracks(stone, vPlace.xy, vPlace.zw, damage, pixel);

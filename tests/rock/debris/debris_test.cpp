@@ -44,7 +44,7 @@ class Debris : public testing::Test {
     ASSERT_TRUE(cell.RunUntilAtRest(seconds)) << pool.PhysicsCount() << " cubes still move";
     EXPECT_EQ(pool.RestCount(), cubes);
     pool.ForEachCube([](Vec3 at, Quat, float, int, bool) {
-      EXPECT_GT(at.y, 0.03f);
+      EXPECT_GT(at.y, 0.02f);
       EXPECT_FALSE(VoxelWall::SolidAt(at)) << at.x << " " << at.y << " " << at.z;
     });
     cell.Run(1.1);

@@ -77,11 +77,11 @@ TEST_F(Breaking, SteelStopsPunchesAndBlasts) {
 }
 
 TEST_F(Breaking, ABlastWeakensWithDistanceAndReachesEveryWallInRange) {
-  Put(Behind(4), VoxelWall::Granite);
+  for (int i = 4; i < 8; ++i) Put(Behind(i), VoxelWall::Granite);
   VoxelWall::Blast(wall.VoxelCenter(Ahead), 1, 100, nullptr, 0);
   EXPECT_FLOAT_EQ(wall.HpOf(Behind(4)), 45) << "a blast needs no grip";
-  EXPECT_FALSE(wall.Solid(Behind(7)));
-  EXPECT_TRUE(wall.Solid(Behind(8)));
+  EXPECT_FLOAT_EQ(wall.HpOf(Behind(7)), 82.5f);
+  EXPECT_FLOAT_EQ(wall.HpOf(Behind(8)), 1);
 
   VoxelWall::All[2]->Generate(RockCell::AllConcrete, 0);
   EXPECT_EQ(VoxelWall::Blast({3, 1, 3}, 0.12f, 100, nullptr, 0).broken, 6) << "four cells north and two east";

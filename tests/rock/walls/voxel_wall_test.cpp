@@ -114,7 +114,7 @@ TEST(WallSaving, OnlyEditsAfterBuildingAreRecordedAndTheyComeBack) {
   wall.Carve({0, 0, 0}, {3, 3, 3});
   wall.BuildMeshes();
   const IVec3 high(250, 20, 0);
-  wall.Punch(high, RockCell::Out, nullptr, {.damage = 0.25f});
+  wall.Punch(high, RockCell::Out, nullptr, {.damage = 0.25f, .fist = 1});
   wall.Carve(high, high);
   const IVec3 chunk(15, 1, 0);
   ASSERT_THAT(wall.ModifiedChunks(), ElementsAre(chunk));
