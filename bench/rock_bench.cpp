@@ -28,9 +28,8 @@ void MeasureEdit(benchmark::State& state, Edit edit) {
   VoxelWall& wall = cell.BuildNorth();
   RockCell::DigRaggedTunnel(TunnelCells);
   std::vector<std::pair<IVec3, std::vector<float>>> saved;
-  CellBox{{14, 0, 3}, {15, 1, 4}}.ForEach([&](IVec3 chunk) {
-    wall.ReadChunk(chunk, saved.emplace_back(chunk, 4096).second);
-  });
+  CellBox{{14, 0, 3}, {15, 1, 4}}.ForEach(
+      [&](IVec3 chunk) { wall.ReadChunk(chunk, saved.emplace_back(chunk, 4096).second); });
 
   for ([[maybe_unused]] auto iteration : state) {
     state.counters["cells"] = edit(wall, RockCell::Ahead + IVec3(0, 0, TunnelCells)).broken;

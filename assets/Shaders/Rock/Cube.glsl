@@ -34,7 +34,7 @@ const float CellSize = 0.125;
 
 void main() {
   mat3 frame = mat3(vAcross.xyz, cross(vNormal.xyz, vAcross.xyz), vNormal.xyz);
-  Look look = LookOf(vNormal.w, true);
+  Look look = LookOf(vNormal.w, true, false);
   // Tiles and plates are as large as a cube, and sit square on it.
   vec2 p = vOnFace * CellSize + (vNormal.w < 8.5 ? vAcross.w * vec2(0.7, 0.3) : vec2(0.0));
   float pixel = PixelSize(vOnFace) * CellSize;

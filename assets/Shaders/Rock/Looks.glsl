@@ -46,9 +46,9 @@ const Look TierLooks[11] = Look[](
          vec4(0.0), vec4(0.17, 0.16, 0.17, 0.22), vec4(80.0, 92.0, 0.85, 0.0),
          vec4(0.40, 0.16, 0.0, 0.75), vec4(0.0, 0.0, 1.0, 1.0)),
     // Basalt: upright columns.
-    Look(vec4(0.33, 0.365, 0.42, 0.40), vec4(0.235, 0.26, 0.305, 6.0), vec4(0.083, 1.1, 0.0, 0.012),
-         vec4(0.09, 0.10, 0.12, 0.003), vec4(0.13, 0.14, 0.17, 0.16), vec4(60.0, 45.0, 0.26, 0.0),
-         vec4(0.45, 0.0, 0.55, 0.0), vec4(0.0, 0.0, 1.0, 0.5)),
+    Look(vec4(0.33, 0.365, 0.42, 0.40), vec4(0.235, 0.26, 0.305, 6.0), vec4(0.1, 0.46, 0.37, 0.035),
+         vec4(0.12, 0.13, 0.16, 0.0024), vec4(0.13, 0.14, 0.17, 0.16), vec4(60.0, 45.0, 0.26, 0.0),
+         vec4(0.65, 0.0, 0.40, 0.0), vec4(0.0, 0.0, 1.0, 0.5)),
     // Obsidian: glass that breaks in shells.
     Look(vec4(0.19, 0.16, 0.27, 0.80), vec4(0.30, 0.225, 0.42, 3.0), vec4(40.0, 40.0, 0.0, 0.0),
          vec4(0.0), vec4(0.0), vec4(9.0, 13.0, 0.0, 0.0),
@@ -72,11 +72,19 @@ const Look BrokenConcrete =
          vec4(0.0), vec4(0.46, 0.445, 0.42, 0.36), vec4(40.0, 46.0, 0.46, 0.0),
          vec4(0.70, 0.10, 0.0, 0.10), vec4(0.0, 0.0, 1.0, 1.0));
 
-Look LookOf(float tier, bool broken) {
+// Seen from above or below, basalt shows the ends of its columns.
+const float Basalt = 7.0;
+const Look ColumnEnds =
+    Look(vec4(0.33, 0.365, 0.42, 0.40), vec4(0.235, 0.26, 0.305, 6.0), vec4(40.0, 40.0, 0.0, 0.0),
+         vec4(0.0), vec4(0.0), vec4(11.0, 12.5, 0.0, 0.0),
+         vec4(0.65, 0.80, 0.0, 0.40), vec4(0.0, 0.0, 1.0, 0.5));
+
+Look LookOf(float tier, bool broken, bool level) {
   Look look = TierLooks[0];
   if (broken) look = BrokenConcrete;
   for (int i = 1; i < 11; ++i) {
     if (tier > float(i) + 0.5) look = TierLooks[i];
   }
+  if (level && abs(tier - Basalt) < 0.5) look = ColumnEnds;
   return look;
 }

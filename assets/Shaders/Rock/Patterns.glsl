@@ -76,9 +76,10 @@ struct Block {
   vec3 random;
 };
 
+// Blocks that are taller than wide stand in columns instead.
 Block BlockAt(vec2 p, vec2 size, float stagger) {
   vec2 place = p / size;
-  place.x += floor(place.y) * stagger;
+  place += floor(place.yx) * (size.y > size.x ? vec2(0.0, stagger) : vec2(stagger, 0.0));
   vec2 fromCentre = (fract(place) - 0.5) * size;
   return Block(fromCentre, size * 0.5 - abs(fromCentre), Random3(LatticeSeed(floor(place))));
 }

@@ -44,6 +44,9 @@ void AddGrains(inout Stone stone, Look look, vec2 p, float pixel) {
   // Small flecks are pits, large ones stand proud.
   stone.slope += grain.fromCentre * (fleck * clear * sign(0.7 - random.x) * 0.7 / (radius + 1e-3));
   stone.tone *= 1.0 + (random.z - 0.5) * look.relief.w * clear;
+  // Tilted grains stand out from one another, and dirt lies in the steps between them.
+  float gap = Saturate(1.0 - grain.toEdge / (0.05 + grainPixel));
+  stone.tone *= 1.0 - gap * look.relief.y * 0.7 * clear;
   stone.slope += (random.xy - 0.5 + grain.fromCentre * 0.6) * (look.relief.y * clear);
 }
 
@@ -71,9 +74,9 @@ void AddCourses(inout Stone stone, Look look, vec2 p, float blotch, float pixel)
   stone.color.gb *= 1.0 + (block.random.y - 0.5) * varied * (look.base.r - look.base.b) * 0.5;
   stone.tone *= (1.0 + (block.random.x - 0.5) * varied) * (1.0 - 0.18 * shoulder);
   stone.slope -= outwards * (shoulder * 0.45);
-  // A block that is taller than wide is a column, whose two faces meet in a ridge.
+  // A column's two faces meet in a ridge.
   float ridge = block.fromCentre.x + (block.random.z - 0.5) * look.course.x * 0.6;
-  stone.slope.x -= look.course.y > look.course.x ? clamp(ridge / pixel, -1.0, 1.0) * 0.42 : 0.0;
+  stone.slope.x -= look.course.y > look.course.x ? clamp(ridge / pixel, -1.0, 1.0) * 0.6 : 0.0;
   AddRivets(stone, look, block, pixel);
 }
 

@@ -70,7 +70,7 @@ void main() {
   float damage = vCell.z;
   vec3 own = fract(vCell.x * vec3(1.0, 37.0, 113.0)) - 0.5;
 
-  Look look = LookOf(vCell.y, _Dug > 0.5);
+  Look look = LookOf(vCell.y, _Dug > 0.5, axis.y > 0.5);
   float broken = _Dug * look.finish.w;
   Stone stone = StoneAt(look, vPlace.xy, own.yz * (broken * 9.0), pixel);
   stone.tone *= (1.0 + own.x * 0.30 * broken) * (1.0 + vNormal.w * 0.35);

@@ -38,9 +38,9 @@ TexturePtr Sheet(ColorAt colorAt) {
 float Cloud(Vec2 p, float billows) { return SmoothStep((1 - Length(p)) * billows * 2.6f - 0.12f); }
 
 Color DustAt(Vec2 p, int tile) {
-  const float billows = Billows(p * 1.6f, tile);
-  const float lit = Billows(p * 1.6f + Vec2(0, 0.15f), tile);
-  return Colors::White.Shaded(0.88f + (billows - lit) * 0.8f).WithAlpha(Cloud(p, billows));
+  const float billows = Billows(p * 1.2f, tile);
+  const float lit = Billows(p * 1.2f + Vec2(0, 0.15f), tile);
+  return Colors::White.Shaded(0.9f + (billows - lit) * 0.45f).WithAlpha(Cloud(p, billows));
 }
 
 Color FlameAt(Vec2 p, int tile) {
@@ -76,7 +76,7 @@ void DefineRockMaterials() {
 
   define("FX/RockChips", [] { return Material::On(Shader::Find(StandardShader::Lit)); });
   // Dust is not lit, so it is dimmed to sit in the light of a tunnel.
-  define("FX/RockDust", [] { return ParticleMaterial(Blend::Alpha, Sheet(DustAt), 0.75f); });
+  define("FX/RockDust", [] { return ParticleMaterial(Blend::Alpha, Sheet(DustAt), 0.62f); });
   define("FX/FireAdd", [] { return ParticleMaterial(Blend::Additive, Sheet(FlameAt)); });
   define("FX/SparkAdd", [] { return ParticleMaterial(Blend::Additive, SparkTexture(), 1.6f); });
 }

@@ -18,7 +18,8 @@ class Debris : public testing::Test {
  protected:
   /// Cubes standing on one another, from the floor up.
   void RestStack(Vec3 foot, int cubes) {
-    for (int i = 0; i < cubes; ++i) pool.AddRest(foot + Axis::Up * (Edge * (static_cast<float>(i) + 0.5f)), {}, Edge, 1);
+    for (int i = 0; i < cubes; ++i)
+      pool.AddRest(foot + Axis::Up * (Edge * (static_cast<float>(i) + 0.5f)), {}, Edge, 1);
   }
 
   /// Only resting cubes that have been lent a box are found.
@@ -49,7 +50,8 @@ class Debris : public testing::Test {
     });
     cell.Run(1.1);
     std::array<Collider*, 1> buffer{};
-    EXPECT_TRUE(Physics::OverlapSphere(Vec3(0), 30, DebrisPool::LayerMask, buffer).empty()) << "a pile costs no physics";
+    EXPECT_TRUE(Physics::OverlapSphere(Vec3(0), 30, DebrisPool::LayerMask, buffer).empty())
+        << "a pile costs no physics";
   }
 
   RockCell cell;

@@ -41,7 +41,8 @@ TEST_F(Breaking, TheFootprintFollowsARaggedSurface) {
   wall.Carve(Ahead + IVec3(-1, 0, 0), Ahead + IVec3(-1, 0, 2));
   const std::array<IVec2, 3> row{{{0, 0}, {1, 0}, {-1, 0}}};
   EXPECT_THAT(wall.GetPunchFootprint(Ahead, Out, row), ElementsAre(Ahead, Ahead + IVec3(1, 0, 2)));
-  EXPECT_THAT(wall.GetPunchFootprint(Behind(1), Out, row), ElementsAre(Ahead, Ahead + IVec3(1, 0, 2), Ahead + IVec3(-1, 0, 3)));
+  EXPECT_THAT(wall.GetPunchFootprint(Behind(1), Out, row),
+              ElementsAre(Ahead, Ahead + IVec3(1, 0, 2), Ahead + IVec3(-1, 0, 3)));
 }
 
 TEST_F(Breaking, AimFindsTheCellBehindAPointEvenOnAnEdge) {
@@ -130,9 +131,9 @@ TEST_F(Breaking, OnlyABlowOpensARoom) {
   EXPECT_FALSE(Rooms::IsOpen(room));
 
   wall.MarkRoomEdge(Behind(21), room);
-  Hit(Behind(21), 0.5f);
+  Hit(Behind(21), 0.5f, 1);
   EXPECT_FALSE(Rooms::IsOpen(room));
-  Hit(Behind(21), 0.5f);
+  Hit(Behind(21), 0.5f, 1);
   EXPECT_TRUE(Rooms::IsOpen(room));
   Rooms::Clear();
 }
