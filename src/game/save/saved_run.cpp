@@ -50,12 +50,13 @@ class Decoder {
   }
 
   void Player() {
-    SavedRun::Player& player = run.player.emplace();
+    SavedRun::Player player;
     player.position = SaveSystem::ReadVector3(in);
     player.yaw = in.Float();
     player.pitch = in.Float();
     player.placed = Believable.Contains(player.position) && std::isfinite(player.yaw) && std::isfinite(player.pitch);
     player.tool = static_cast<int>(Tool(in.Int32()));
+    run.player = player;
   }
 
   void Walls() {
