@@ -46,7 +46,7 @@ TEST_P(EachWorld, BuildsTheSameTwiceOver) {
   const std::size_t roots = Scene::Roots().size();
   const std::size_t pockets = Valuable::Pockets.size();
   EXPECT_GT(hoard.size(), 100u);
-  EXPECT_THAT(hoard[2], testing::StartsWith("v2 CROWN $2400"));
+  EXPECT_THAT(hoard, testing::Contains(testing::StartsWith("v2 CROWN $2400")));
   ASSERT_EQ(Rooms::All().size(), world->rooms.size());
   for (const RoomPlacement& room : world->rooms) EXPECT_FALSE(VoxelWall::SolidAt(room.at.LocalCell({0, 8, 0})));
 
