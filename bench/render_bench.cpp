@@ -68,8 +68,22 @@ void DrawCubes(benchmark::State& state) {
   for (auto _ : state) drawFrame();
 }
 
+/// A frame with 200,000 triangles of furniture behind the wall.
+void DrawSealedRooms(benchmark::State& state) {
+  Harness harness;
+  BuildRoom();
+  for (int i = 0; i < 256; ++i) {
+    Node& thing = CreatePrimitive(Primitive::Sphere, "Thing", nullptr, Matte(Colors::White)).Owner();
+    thing.SetPosition(SpotInHeap() * 2.0f + Axis::Forward * 10.0f);
+    thing.SetLocalScale(0.4f);
+  }
+  harness.Draw();
+  for (auto _ : state) benchmark::DoNotOptimize(harness.Draw());
+}
+
 }  // namespace
 
+BENCHMARK(DrawSealedRooms)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawCubes)
     ->ArgNames({"resting", "tumbling"})
     ->Args({0, 0})

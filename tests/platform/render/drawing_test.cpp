@@ -53,6 +53,15 @@ TEST_F(Drawing, DepthTestChoosesTheOpenOrTheHiddenPart) {
   }
 }
 
+TEST_F(Drawing, AHiddenThingShowsInTheVeryFrameThatOpensAGap) {
+  Put(Primitive::Sphere, Unlit(Red), {});
+  Put(Primitive::Quad, Unlit(Green.WithAlpha(0.5f), DrawState::Transparent(Blend::Alpha)), {0, 0, -1});
+  Node& wall = Put(Primitive::Quad, Unlit(Colors::White), {0, 0, -2}, Vec3(4));
+  EXPECT_TRUE(Shows({0.4f, 0, 0}, Colors::White));
+  wall.SetPosition({-1.8f, 0, -2});
+  EXPECT_TRUE(Shows({0.4f, 0, 0}, {Half, Half, 0}));
+}
+
 TEST_F(Drawing, AStencilMaskCutsAHole) {
   Put(Primitive::Quad, Unlit(Green, {.stencil = Stencil::Mark, .writesDepth = false, .writesColor = false}), {});
   Put(Primitive::Quad, Unlit(Red, {.queue = RenderQueue::Opaque + 1, .stencil = Stencil::Unmarked}), {}, Vec3(4));

@@ -18,6 +18,7 @@ constexpr Lifecycle Lifecycles[] = {
     {glGenTextures, glDeleteTextures},
     {glGenFramebuffers, glDeleteFramebuffers},
     {glGenRenderbuffers, glDeleteRenderbuffers},
+    {glGenQueries, glDeleteQueries},
 };
 
 /// Never freed, so that statics may let go of meshes and textures in any order at exit.

@@ -8,7 +8,7 @@
 /// when the next frame is drawn.
 class GlObject {
  public:
-  enum class Kind { Buffer, VertexArray, Texture, Framebuffer, Renderbuffer };
+  enum class Kind { Buffer, VertexArray, Texture, Framebuffer, Renderbuffer, Query };
 
   GlObject() = default;
   explicit GlObject(Kind objectKind);

@@ -71,11 +71,24 @@ void Pipeline::DrawScene(const Camera* camera, const DrawList& list) {
   target->BindForScene();
   FrameTarget::Clear(camera->background);
   painter.BeginPass(view, target->Size());
-  for (const DrawItem& batch : batches.InOrder()) {
+  PaintInOrder(batches.InOrder(), lights, view.eye);
+}
+
+void Pipeline::PaintInOrder(std::span<const DrawItem> batches, const SceneLights& lights, Vec3 eye) {
+  const auto paint = [&](const DrawItem& batch) {
     painter.Use(*batch.material);
     painter.UseLights(lights.For(batch));
     painter.Paint(batch);
+  };
+  const auto paintHeldBack = [&] {
+    for (const DrawItem* batch : occlusion.Release(painter)) paint(*batch);
+  };
+  for (const DrawItem& batch : batches) {
+    // Only solid things may overtake one another.
+    if (!IsSolid(*batch.material)) paintHeldBack();
+    if (!occlusion.HoldBack(batch, eye)) paint(batch);
   }
+  paintHeldBack();
 }
 
 void Pipeline::DrawOverlay(const Overlay& overlay) {

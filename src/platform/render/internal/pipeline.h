@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/render/internal/frame_target.h"
+#include "platform/render/internal/occlusion.h"
 #include "platform/render/internal/shadow_maps.h"
 
 class Camera;
@@ -21,7 +22,10 @@ class Pipeline {
   Bitmap Read() const;
 
  private:
+  void PaintInOrder(std::span<const DrawItem> batches, const SceneLights& lights, Vec3 eye);
+
   Painter painter;
+  Occlusion occlusion;
   ShadowMaps shadowMaps;
   std::optional<FrameTarget> target;
   Mesh overlayMesh;
