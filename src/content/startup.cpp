@@ -18,6 +18,7 @@
 #include "game/services/loc.h"
 #include "game/services/music.h"
 #include "game/services/settings.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/layers.h"
 #include "player/treasure/valuable.h"
 #include "rock/debris/debris_pool.h"
@@ -47,6 +48,7 @@ void AfterFirstScene() {
   SceneFader::Boot();
   LanguageSwitch::Boot();
   Settings::Boot();
+  Renderer::WarmUpResources();
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ struct Request {
 };
 
 std::vector<Request> requests;
-std::vector<MaterialPtr> awaitingWarmUp;
+std::vector<std::function<MaterialPtr()>> awaitingWarmUp;
 DrawList drawList;
 
 /// Made by the first drawn frame: most tests never draw one.
@@ -75,7 +75,7 @@ void Renderer::DrawFrame(IVec2 size, const Overlay& overlay) {
   pipeline.Resize(glm::max(size, 1));
   // One a frame, so that the first frames are not kept waiting.
   if (!awaitingWarmUp.empty()) {
-    pipeline.WarmUp(*awaitingWarmUp.back());
+    if (const MaterialPtr material = awaitingWarmUp.back()()) pipeline.WarmUp(*material);
     awaitingWarmUp.pop_back();
   }
   const Camera* camera = Camera::Main();
@@ -86,11 +86,13 @@ void Renderer::DrawFrame(IVec2 size, const Overlay& overlay) {
 }
 
 void Renderer::WarmUp(MaterialPtr material) {
-  if (material) awaitingWarmUp.push_back(std::move(material));
+  awaitingWarmUp.emplace_back([kept = std::move(material)] { return kept; });
 }
 
 void Renderer::WarmUpResources() {
-  for (const auto& [path, recipe] : Resources::Shelf<Material>::recipes) WarmUp(Resources::Load<Material>(path));
+  for (const auto& recipe : Resources::Shelf<Material>::recipes) {
+    awaitingWarmUp.emplace_back([path = recipe.first] { return Resources::Load<Material>(path); });
+  }
 }
 
 void Renderer::Present() { GetPipeline().Present(); }

@@ -30,7 +30,7 @@ void DrawFrame(IVec2 size, const Overlay& overlay);
 /// Has the driver compile what it needs for a material, out of sight in one of the next drawn frames, so that its first
 /// use does not hitch.
 void WarmUp(MaterialPtr material);
-/// The same for every material that is defined as a resource.
+/// The same for every material that is defined as a resource. Each is only loaded when its turn comes.
 void WarmUpResources();
 /// Copies the last drawn frame to the window.
 void Present();
