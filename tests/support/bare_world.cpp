@@ -20,8 +20,8 @@ ModelPtr BoxModel(std::string name, Vec3 size) {
 BareWorld::BareWorld() {
   DefineContent();
   ResetGameState();
-  builder = Node::Create("World").Add<WorldBuilder>();
   AssembleCell();
+  builder = Node::Create("World").Add<WorldBuilder>();
   Node::Create("Treasures").Add<Treasures>().kinds = {
       {TreasureTitle::PocketWatch, 360, BoxModel("Watch", {4, 1, 5}), nullptr, 0.16f},
       {TreasureTitle::GoldBar, 900, BoxModel("Bar", {25, 10, 18}), nullptr, 0.25f},

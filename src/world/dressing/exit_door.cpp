@@ -64,6 +64,7 @@ Light& AddDaylight(Node& door) {
   node.SetLocalPosition({0, 1.2f, -0.05f});
   auto& light = node.Add<Light>(Light::Kind::Spot, Color{1, 0.95f, 0.85f}, 0.0f, 14.0f);
   light.spotAngle = 120;
+  light.innerSpotAngle = 85;
   light.castsShadows = true;
   light.SetEnabled(false);
   return light;

@@ -1,7 +1,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/scene.h"
 #include "player/treasure/valuable.h"
 #include "rock/walls/voxel_wall.h"
@@ -178,8 +180,12 @@ TEST_F(Building, FloorAndCeilingReachEveryCornerOfTheWorld) {
   harness.Step();
   for (const float x : {-29.9f, 0.0f, 29.9f}) {
     for (const float z : {-29.9f, 0.0f, 29.9f}) {
-      EXPECT_NEAR(Physics::Raycast({x, 1, z}, -Axis::Up, 5, AllLayers).value().distance, 1, 1e-4f);
-      EXPECT_NEAR(Physics::Raycast({x, 1, z}, Axis::Up, 5, AllLayers).value().distance, 2, 1e-4f);
+      for (const auto& [up, name] : {std::pair{-1.0f, "TunnelFloor"}, {1.0f, "Ceiling"}}) {
+        const RayHit hit = Physics::Raycast({x, 1.5f, z}, Axis::Up * up, 5, AllLayers).value();
+        EXPECT_NEAR(hit.distance, 1.5f, 1e-4f);
+        EXPECT_EQ(hit.collider->Owner().Get<MeshRenderer>()->materials,
+                  Scene::FindNode(name)->Get<MeshRenderer>()->materials);
+      }
     }
   }
 }
