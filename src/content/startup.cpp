@@ -20,9 +20,12 @@
 #include "game/services/settings.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/layers.h"
+#include "platform/scene/resources.h"
+#include "platform/scene/scene.h"
 #include "player/treasure/valuable.h"
 #include "rock/debris/debris_pool.h"
 #include "rock/game_layers.h"
+#include "ui/kit/notebook.h"
 #include "ui/screens/options_menu.h"
 #include "ui/screens/save_sheet.h"
 #include "ui/touch/android_touch_bridge.h"
@@ -30,10 +33,17 @@
 
 namespace {
 
+/// With every scene, because a change of language reloads it.
+void WarmLettering(const std::string& /*scene*/) {
+  Notebook::WarmGlyphs();
+  Renderer::WarmUp(Resources::Load<Material>("UI/Money Popup"));
+}
+
 void Register() {
   DefineContent();
   DefineScenes();
   ResetGameState();
+  Scene::Loaded.Subscribe(WarmLettering);
 }
 
 void BeforeFirstScene() {

@@ -6,8 +6,6 @@
 
 namespace {
 
-const Rect WholeTexture{{0, 0}, {1, 1}};
-
 Rect WithProportions(Rect area, Vec2 proportions, Vec2 pivot) {
   const Vec2 room = area.Size() / proportions;
   const Vec2 size = proportions * std::min(room.x, room.y);
@@ -15,13 +13,15 @@ Rect WithProportions(Rect area, Vec2 proportions, Vec2 pivot) {
   return {min, min + size};
 }
 
-void PaintSliced(Painter& painter, const Painter::Brush& brush, Rect area, const Sprite& sprite, float multiplier) {
+void PaintSliced(Painter& painter, Painter::Brush brush, Rect area, const Sprite& sprite, float multiplier) {
   const Vec2 texels(sprite.texture->Size());
   const Vec2 low(sprite.border[0], sprite.border[1]);
   const Vec2 high(sprite.border[2], sprite.border[3]);
   // Borders that the area has no room for shrink until they meet.
   const Vec2 scale = glm::min(Vec2(Sprite::DefaultPixelsPerUnit / (sprite.pixelsPerUnit * multiplier)),
                               area.Size() / glm::max(low + high, 1.0f));
+  // The borders choose the mipmap: a squeezed middle would pick a coarser one, and its outline would blur.
+  brush.detail = painter.MipLevel(1.0f / scale);
   const std::array<Vec2, 4> cuts{area.min, area.min + low * scale, area.max - high * scale, area.max};
   const std::array<Vec2, 4> uvCuts{Vec2(0), low / texels, 1.0f - high / texels, Vec2(1)};
 
@@ -64,9 +64,14 @@ Image& Image::Create(UiRect& parent, std::string name, Color color) {
 
 void Image::Paint(Painter& painter, Rect area) {
   if (area.Size().x <= 0 || area.Size().y <= 0) return;
-  const Painter::Brush brush{.texture = sprite ? sprite->texture.get() : nullptr, .color = color};
-  if (brush.texture && mode == Mode::Sliced) return PaintSliced(painter, brush, area, *sprite, pixelsPerUnitMultiplier);
-  if (brush.texture && keepsAspect) area = WithProportions(area, brush.texture->Size(), Box().pivot);
+  Painter::Brush brush{.texture = sprite ? sprite->texture.get() : nullptr, .color = color};
+  if (brush.texture) {
+    if (mode == Mode::Sliced && sprite->border != Vec4(0)) {
+      return PaintSliced(painter, brush, area, *sprite, pixelsPerUnitMultiplier);
+    }
+    if (keepsAspect) area = WithProportions(area, brush.texture->Size(), Box().pivot);
+    brush.detail = painter.MipLevel(Vec2(brush.texture->Size()) / area.Size());
+  }
   if (mode == Mode::Radial) return PaintRadial(painter, brush, area, fill);
-  painter.Quad(brush, area.Corners(), WholeTexture.Corners());
+  painter.Quad(brush, area.Corners(), Painter::WholeTexture);
 }

@@ -22,8 +22,10 @@ void Label::Paint(Painter& painter, Rect area) {
   for (const PlacedGlyph& placed : LayoutIn(area).glyphs) {
     const float alpha = color.a * placed.alpha;
     if (placed.picture) {
-      painter.Quad({.texture = placed.picture, .color = Colors::White.WithAlpha(alpha)}, placed.corners,
-                   Rect{{0, 0}, {1, 1}}.Corners());
+      const float side = Distance(placed.corners[0], placed.corners[1]);
+      const float level = painter.MipLevel(Vec2(placed.picture->Size()) / side);
+      painter.Quad({nullptr, placed.picture, Colors::White.WithAlpha(alpha), level}, placed.corners,
+                   Painter::WholeTexture);
       continue;
     }
     GlyphAtlas::Prepare(*placed.glyph);

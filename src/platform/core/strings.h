@@ -12,3 +12,5 @@ std::string_view Trim(std::string_view text);
 std::vector<std::string_view> Split(std::string_view text, char separator);
 /// Decimal digits with an optional sign and white space around them. Nothing for anything else, or on overflow.
 std::optional<int> ParseInt(std::string_view text);
+/// The same for a finite number with a decimal point, whatever the locale.
+std::optional<float> ParseFloat(std::string_view text);

@@ -1,7 +1,6 @@
 #include "platform/text/font.h"
 
 #include <algorithm>
-#include <deque>
 
 #include "platform/scene/resources.h"
 #include "platform/text/internal/glyph_atlas.h"
@@ -9,7 +8,9 @@
 
 namespace {
 
-std::deque<std::pair<FontPtr, char32_t>> waiting;
+FontPtr warming;
+/// Worked off from the back.
+std::u32string waiting;
 
 Glyph* GlyphIn(const Font::Link& link, char32_t character) {
   Typeface* typeface = Typeface::Find(link.pattern);
@@ -22,11 +23,7 @@ FontPtr Font::From(std::string name, std::vector<Link> chain) {
   const auto installed = [](const Link& link) { return Typeface::Find(link.pattern) != nullptr; };
   // The later links stay unopened until a character needs them: the large ones are at the end.
   chain.erase(chain.begin(), std::ranges::find_if(chain, installed));
-  if (chain.empty()) return nullptr;
-  auto font = std::make_shared<Font>();
-  font->name = std::move(name);
-  font->chain = std::move(chain);
-  return font;
+  return chain.empty() ? nullptr : std::make_shared<Font>(Font{std::move(name), std::move(chain)});
 }
 
 FontPtr Font::BuiltIn() { return Resources::Load<Font>("Fonts/BuiltIn"); }
@@ -41,17 +38,16 @@ bool Font::HasGlyph(char32_t character) const {
   return IsInvisible(character) || GlyphIn(LinkFor(character), character);
 }
 
-void Font::Warm(std::string_view text) {
-  std::u32string characters = Utf8::Decode(text);
-  std::ranges::sort(characters);
-  characters.erase(std::unique(characters.begin(), characters.end()), characters.end());
-  for (const char32_t character : characters) waiting.emplace_back(shared_from_this(), character);
+void Font::Warm(FontPtr font, std::string_view text) {
+  warming = std::move(font);
+  waiting = warming ? Utf8::Decode(text) : U"";
+  std::ranges::sort(waiting, std::greater());
+  waiting.erase(std::unique(waiting.begin(), waiting.end()), waiting.end());
 }
 
 void Font::WarmNext(int glyphs) {
-  for (; glyphs > 0 && !waiting.empty(); waiting.pop_front()) {
-    const auto& [font, character] = waiting.front();
-    Glyph* glyph = GlyphIn(font->LinkFor(character), character);
+  for (; glyphs > 0 && !waiting.empty(); waiting.pop_back()) {
+    Glyph* glyph = GlyphIn(warming->LinkFor(waiting.back()), waiting.back());
     if (!glyph || glyph->page) continue;
     GlyphAtlas::Prepare(*glyph);
     --glyphs;

@@ -7,7 +7,7 @@
 
 /// A chain of installed typefaces: each character is drawn by the first that has it. As a resource it is an entry of
 /// the asset "Fonts/fonts.txt". Main thread only.
-class Font : public std::enable_shared_from_this<Font> {
+class Font {
  public:
   struct Link {
     /// A family as fontconfig knows it, with ":bold" or the like where wanted.
@@ -25,8 +25,9 @@ class Font : public std::enable_shared_from_this<Font> {
   /// The link that draws a character; the first when none can.
   const Link& LinkFor(char32_t character) const;
   bool HasGlyph(char32_t character) const;
-  /// Prepares the text's glyphs a few a frame, so that showing it later costs no hitch.
-  void Warm(std::string_view text);
+
+  /// Prepares a text's glyphs a few a frame, so that showing it later costs no hitch. Replaces any earlier request.
+  static void Warm(std::shared_ptr<Font> font, std::string_view text);
   /// The engine's side of `Warm`.
   static void WarmNext(int glyphs);
 

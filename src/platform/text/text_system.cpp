@@ -1,11 +1,9 @@
 #include "platform/text/text_system.h"
 
-#include <sstream>
-
+#include "platform/core/strings.h"
 #include "platform/scene/resources.h"
 #include "platform/text/font.h"
 #include "platform/text/internal/text_material.h"
-#include "platform/text/utf8.h"
 
 namespace {
 
@@ -14,26 +12,32 @@ constexpr int GlyphsPerFrame = 2;
 
 constexpr std::string_view FontList = "Fonts/fonts";
 
-/// From "FAMILY[:STYLE] [+WEIGHT] [*SCALE]".
-Font::Link ParseLink(const std::string& text) {
-  Font::Link link{std::string(Utf8::Trim(std::string_view(text).substr(0, text.find_first_of("+*"))))};
-  if (const auto at = text.find('+'); at != std::string::npos) std::istringstream(text.substr(at + 1)) >> link.weight;
-  if (const auto at = text.find('*'); at != std::string::npos) std::istringstream(text.substr(at + 1)) >> link.scale;
+/// From "FAMILY[:STYLE] [±WEIGHT] [*SCALE]".
+Font::Link ParseLink(std::string_view text) {
+  Font::Link link;
+  for (const std::string_view word : Split(text, ' ')) {
+    if (word.starts_with('*')) {
+      link.scale = ParseFloat(word.substr(1)).value_or(1);
+    } else if (const auto weight = ParseFloat(word)) {
+      link.weight = *weight;
+    } else {
+      link.pattern.append(link.pattern.empty() ? "" : " ").append(word);
+    }
+  }
   return link;
 }
 
 /// Adds the links on the list's line "PATH = LINK, LINK, …", where "@PATH" stands for all the links of another line.
-void AddLinks(const std::string& list, std::string_view path, std::vector<Font::Link>& chain) {
-  std::istringstream lines(list);
-  for (std::string line; std::getline(lines, line);) {
-    std::istringstream fields(line);
-    std::string field;
-    if (!std::getline(fields, field, '=') || Utf8::Trim(field) != path) continue;
-    while (std::getline(fields >> std::ws, field, ',')) {
-      if (field.starts_with('@')) {
-        AddLinks(list, Utf8::Trim(field).substr(1), chain);
+void AddLinks(std::string_view list, std::string_view path, std::vector<Font::Link>& chain) {
+  for (const std::string_view line : Split(list, '\n')) {
+    const auto sides = Split(line, '=');
+    if (sides.size() != 2 || Trim(sides[0]) != path) continue;
+    for (const std::string_view field : Split(sides[1], ',')) {
+      const std::string_view link = Trim(field);
+      if (link.starts_with('@')) {
+        AddLinks(list, link.substr(1), chain);
       } else {
-        chain.push_back(ParseLink(field));
+        chain.push_back(ParseLink(link));
       }
     }
   }

@@ -40,7 +40,7 @@ void WarmGlyphs() {
   // A note is the one text that brings hundreds of new glyphs at once, and its body is in handwriting.
   std::string texts;
   for (const std::string& key : Loc::Keys()) texts += Loc::T(key);
-  if (const FontPtr font = HandFont()) font->Warm(texts);
+  Font::Warm(HandFont(), texts);
 }
 
 MaterialPtr PopupMat() { return Resources::Load<Material>("UI/Type Popup"); }

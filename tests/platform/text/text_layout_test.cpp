@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/scene/resources.h"
+#include "platform/text/internal/typeface.h"
 #include "platform/text/utf8.h"
 #include "support/harness.h"
 
@@ -119,6 +120,18 @@ TEST_F(TextLayoutTest, FallsBackGlyphByGlyph) {
 
   EXPECT_EQ(Font::From("missing", {{"No Such Family"}}), nullptr);
   EXPECT_EQ(Font::From("second", {{"No Such Family"}, {"Play:bold"}})->LinkFor(U'a').pattern, "Play:bold");
+}
+
+TEST_F(TextLayoutTest, WarmsGlyphsOverSeveralFrames) {
+  const Lettering lettering = Hand("甲乙丙丁戊己");
+  const TextLayout layout = Set(lettering);
+  const auto ready = [&] { return std::ranges::count_if(layout.glyphs, [](auto& g) { return g.glyph->page; }); };
+
+  Font::Warm(lettering.font, lettering.text);
+  harness.Draw();
+  EXPECT_LT(ready(), 6);
+  for (int frame = 0; frame < 5; ++frame) harness.Draw();
+  EXPECT_EQ(ready(), 6);
 }
 
 }  // namespace

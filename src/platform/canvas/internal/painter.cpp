@@ -7,6 +7,10 @@
 
 namespace {
 
+/// A picture is shrunk up to 2 / MipBias times before the next mipmap takes over: sharp, and not yet jagged.
+constexpr float MipBias = 1.2f;
+constexpr float MostTexelsPerPixel = 1024;
+
 void Shade(std::span<Overlay::Vertex> vertices, const VerticalGradient& gradient) {
   if (vertices.empty()) return;
   const auto [lowest, highest] =
@@ -33,6 +37,11 @@ void Painter::Paint(Graphic& graphic, const Placement& where) {
   if (graphic.gradient) Shade(std::span(overlay.vertices).subspan(first), *graphic.gradient);
 }
 
+float Painter::MipLevel(Vec2 density) const {
+  const float texelsPerPixel = std::max(density.x, density.y) / Length(Vec2(placement->toScreen[0]));
+  return std::floor(std::log2(std::clamp(texelsPerPixel * MipBias, 1.0f, MostTexelsPerPixel)));
+}
+
 void Painter::Quad(const Brush& brush, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs) {
   Color color = shadow ? shadow->color.WithAlpha(shadow->color.a * brush.color.a) : brush.color;
   color.a *= placement->alpha;
@@ -44,7 +53,7 @@ void Painter::Quad(const Brush& brush, const std::array<Vec2, 4>& corners, const
   for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) overlay.indices.push_back(first + corner);
   for (std::size_t i = 0; i < corners.size(); ++i) {
     const Vec2 pixel = TransformPoint(placement->toScreen, Vec3(corners[i] + offset, 0));
-    overlay.vertices.push_back({pixel, uvs[i], Vec4(brush.weight, 0, 0, 0), packed});
+    overlay.vertices.push_back({pixel, uvs[i], Vec4(brush.detail, 0, 0, 0), packed});
   }
 }
 

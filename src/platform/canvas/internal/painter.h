@@ -14,15 +14,19 @@ class Painter {
     const Material* material = nullptr;
     const Texture* texture = nullptr;
     Color color;
-    /// For the text shaders.
-    float weight = 0;
+    /// For the shader: a glyph's weight, or a picture's `MipLevel`.
+    float detail = 0;
   };
+
+  static inline const std::array<Vec2, 4> WholeTexture = Rect{{0, 0}, {1, 1}}.Corners();
 
   explicit Painter(Overlay& target);
 
   /// With its shadow and gradient.
   void Paint(Graphic& graphic, const Placement& where);
 
+  /// The mipmap for a picture with this many texels to the reference pixel.
+  float MipLevel(Vec2 density) const;
   /// For `Graphic::Paint`. Corners go round the quad, in the element's coordinates.
   void Quad(const Brush& brush, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs);
 

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/core/strings.h"
 #include "platform/text/utf8.h"
 
 namespace {
@@ -25,10 +26,8 @@ struct NumberShape {
 };
 
 std::optional<int> ParseCount(std::string_view text) {
-  int count = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
-  if (error != std::errc() || end != text.data() + text.size() || count < -MaxCount || count > MaxCount) return {};
-  return count;
+  const auto count = ParseInt(text);
+  return count && *count >= -MaxCount && *count <= MaxCount ? count : std::nullopt;
 }
 
 std::optional<NumberShape> ParseStandard(char letter, std::string_view digits) {
@@ -95,6 +94,7 @@ std::optional<std::string> Write(T value, std::string_view format, const NumberS
   if constexpr (std::same_as<T, std::string_view>) {
     return std::string(value);
   } else {
+    // Without a format, a number keeps just the digits that it has.
     if (format.empty()) return Dress(fmt::format("{}", value), {.leastDecimals = MaxCount}, symbols);
     const auto shape = ParseShape(format);
     if (!shape) return {};
@@ -115,7 +115,7 @@ std::optional<std::string_view> CutAt(std::string_view& text, char mark) {
 std::optional<std::string> Fill(std::string_view hole, std::span<const FormatArg> values,
                                 const NumberSymbols& symbols) {
   const std::string_view format = CutAt(hole, ':').value_or("");
-  const auto width = ParseCount(Utf8::Trim(CutAt(hole, ',').value_or("0")));
+  const auto width = ParseCount(CutAt(hole, ',').value_or("0"));
   const auto index = ParseCount(hole);
   if (!width || !index || *index < 0 || *index >= std::ssize(values)) return {};
 

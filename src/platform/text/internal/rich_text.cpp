@@ -3,6 +3,7 @@
 #include <charconv>
 #include <utility>
 
+#include "platform/core/strings.h"
 #include "platform/render/texture.h"
 #include "platform/scene/resources.h"
 #include "platform/text/utf8.h"
@@ -20,18 +21,13 @@ std::optional<std::string_view> Between(std::string_view text, std::string_view 
   return text;
 }
 
-template <class T, class... Base>
-std::optional<T> ParseWhole(std::string_view text, Base... base) {
-  T value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base...);
-  return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
-}
-
 /// RRGGBB or RRGGBBAA.
 std::optional<Color> ParseColor(std::string_view digits) {
-  const auto value = ParseWhole<std::uint32_t>(digits, 16);
-  if (value && digits.size() == 6) return Color::Hex(*value);
-  if (value && digits.size() == 8) return Color::Hex(*value >> 8).WithAlpha(static_cast<float>(*value & 255) / 255);
+  std::uint32_t value = 0;
+  const char* end = digits.data() + digits.size();
+  if (std::from_chars(digits.data(), end, value, 16).ptr != end) return {};
+  if (digits.size() == 6) return Color::Hex(value);
+  if (digits.size() == 8) return Color::Hex(value >> 8).WithAlpha(static_cast<float>(value & 255) / 255);
   return {};
 }
 
@@ -77,10 +73,9 @@ class Parser {
   }
 
   bool MovePen(std::string_view digits) {
-    const auto percent = ParseWhole<float>(digits);
-    if (!percent || !std::isfinite(*percent)) return false;
-    position = *percent / 100;
-    return true;
+    const auto percent = ParseFloat(digits);
+    if (percent) position = *percent / 100;
+    return percent.has_value();
   }
 
   bool AddPicture(std::string_view name) {
