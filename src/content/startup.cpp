@@ -26,6 +26,7 @@
 #include "rock/debris/debris_pool.h"
 #include "rock/game_layers.h"
 #include "ui/kit/notebook.h"
+#include "ui/screens/map_screen.h"
 #include "ui/screens/options_menu.h"
 #include "ui/screens/save_sheet.h"
 #include "ui/touch/android_touch_bridge.h"
@@ -57,6 +58,7 @@ void AfterFirstScene() {
   MenuMusic::Boot();
   SceneFader::Boot();
   LanguageSwitch::Boot();
+  MapScreen::Boot();
   Settings::Boot();
   Renderer::WarmUpResources();
 }
