@@ -77,8 +77,8 @@ std::optional<ByteReader> Data::Section(std::string_view tag) const {
   return found == sections.end() ? std::nullopt : std::optional(ByteReader(found->second));
 }
 
-Writer::Writer() {
-  body.Reserve(TypicalBodySize);
+Writer::Writer(std::size_t bulk) {
+  body.Reserve(TypicalBodySize + bulk);
   body.Raw(Magic);
   body.Count(0);
 }

@@ -50,7 +50,8 @@ struct Data {
 /// Builds a body.
 class Writer {
  public:
-  Writer();
+  /// Makes room for a typical body and this many bytes more.
+  explicit Writer(std::size_t bulk = 0);
 
   void Section(std::string_view tag, const std::function<void(ByteWriter&)>& fill);
   std::string ToArray() &&;

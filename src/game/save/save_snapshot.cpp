@@ -123,6 +123,15 @@ void WriteShop(ByteWriter& out) {
   }
 }
 
+/// Enough for the rock and the cubes. Growing into megabytes step by step would cost more than all the writing.
+std::size_t BulkSize() {
+  constexpr std::size_t WholeChunk = SavedRun::ChunkHeadBytes + SavedRun::CellsInChunk * sizeof(float);
+  std::size_t size = 0;
+  for (const VoxelWall* wall : VoxelWall::All) size += wall->ModifiedChunks().size() * WholeChunk;
+  if (DebrisPool::I) size += (DebrisPool::I->PhysicsCount() + DebrisPool::I->RestCount()) * SavedRun::CubeBytes;
+  return size;
+}
+
 }  // namespace
 
 SaveSystem::Header SaveState::MakeHeader() {
@@ -140,7 +149,7 @@ SaveSystem::Header SaveState::MakeHeader() {
 }
 
 std::string SaveState::Snapshot() {
-  SaveSystem::Writer writer;
+  SaveSystem::Writer writer(BulkSize());
   writer.Section(SaveTag::Progress, WriteProgress);
   writer.Section(SaveTag::Player, WritePlayer);
   writer.Section(SaveTag::Walls, WriteWalls);

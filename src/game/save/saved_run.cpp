@@ -26,8 +26,6 @@ constexpr float UsualCubeScale = 0.1125f;
 
 // The fewest bytes that one entry of each list takes.
 constexpr std::size_t NamedBytes = 5;
-constexpr std::size_t ChunkBytes = 16;
-constexpr std::size_t CubeBytes = 30;
 constexpr std::size_t TreasureBytes = 31;
 constexpr std::size_t RoomBytes = 2;
 
@@ -64,7 +62,7 @@ class Decoder {
   }
 
   void Debris() {
-    for (std::size_t left = in.Count(CubeBytes); left > 0; --left) {
+    for (std::size_t left = in.Count(SavedRun::CubeBytes); left > 0; --left) {
       const std::optional<SavedRun::Pose> pose = Pose();
       const std::uint8_t size = in.Byte();
       const std::uint8_t tierAndMotion = in.Byte();
@@ -120,7 +118,9 @@ class Decoder {
   std::int64_t Total() { return std::min(in.Int64(), std::numeric_limits<std::int64_t>::max() / 2); }
 
   std::vector<SavedRun::Chunk> Chunks() {
-    auto chunks = List(ChunkBytes, [&] { return SavedRun::Chunk{{in.Int32(), in.Int32(), in.Int32()}, HitPoints()}; });
+    auto chunks = List(SavedRun::ChunkHeadBytes, [&] {
+      return SavedRun::Chunk{{in.Int32(), in.Int32(), in.Int32()}, HitPoints()};
+    });
     std::erase_if(chunks, [](const SavedRun::Chunk& chunk) {
       return chunk.at != glm::clamp(chunk.at, 0, MostChunksAlongAnAxis);
     });

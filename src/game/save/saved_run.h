@@ -27,6 +27,8 @@ inline constexpr std::string_view Shop = "shop";
 /// A missing section leaves its part as a new run has it, unless a comment says otherwise.
 struct SavedRun {
   static constexpr std::size_t CellsInChunk = 4096;
+  static constexpr std::size_t ChunkHeadBytes = 16;
+  static constexpr std::size_t CubeBytes = 30;
   /// A cube's edge is stored as one byte of millimetres, and this bit joins its tier in another.
   static constexpr float ScaleUnitsPerMetre = 1000;
   static constexpr std::uint8_t MovingBit = 0x80;

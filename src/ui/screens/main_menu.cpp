@@ -85,6 +85,12 @@ Routine FillRow(Ref<UiRect> row) {
   }
 }
 
+/// The fader is still busy with the change that led here, and would drop the request.
+Routine ReturnToTitle() {
+  while (SceneFader::Busy()) co_await NextFrame();
+  SceneFader::Load(SceneFader::MenuScene);
+}
+
 }  // namespace
 
 void MainMenu::Show(bool on) {
@@ -102,7 +108,7 @@ void MainMenu::OpenFromTouch() {
 void MainMenu::OnStart() {
   Build();
   Show(false);
-  if (!GameSession::OnSceneStart()) SceneFader::Load(SceneFader::MenuScene);
+  if (!GameSession::OnSceneStart()) Run(ReturnToTitle());
 }
 
 void MainMenu::OnUpdate() {
