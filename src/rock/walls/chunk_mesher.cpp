@@ -86,7 +86,7 @@ class ChunkMesher {
     constexpr int Normal = Direction / 2;
     constexpr int A = (Normal + 1) % 3;
     constexpr int B = (Normal + 2) % 3;
-    const IVec3 step = Dirs[Direction];
+    const IVec3& step = Dirs[Direction];
     const IVec3 voxel = origin + local;
     const Vec3 worldMin = wallPosition + Vec3(voxel) * VoxelWall::VoxelSize;
     const auto health = static_cast<std::uint8_t>(RoundToInt(grid.Health(voxel) * 255));

@@ -46,6 +46,8 @@ class VoxelWall final : public Component, public RockLayers {
   /// Every wall is stretched to this depth, in cells and in metres.
   static constexpr int DepthVoxels = 216;
   static constexpr float TotalDepth = DepthVoxels * VoxelSize;
+  /// The least and the most metres a second at which a plain punch throws a cube.
+  static constexpr std::array<float, 2> LaunchSpeed{0.9f, 1.3f};
 
   using PunchResult = ::PunchResult;
 
@@ -60,6 +62,13 @@ class VoxelWall final : public Component, public RockLayers {
     float launch = 1;
     /// When above 0, decides in place of `damage` which rock the blow grips.
     float fist = 0;
+  };
+
+  /// The two axes that span a face, and its normal.
+  struct FaceAxes {
+    IVec3 u;
+    IVec3 v;
+    IVec3 n;
   };
 
   /// In order of creation.
@@ -129,6 +138,7 @@ class VoxelWall final : public Component, public RockLayers {
 
   // Aiming.
 
+  static FaceAxes Axes(Vec3 normal);
   /// The solid cell just behind a point of the surface.
   std::optional<IVec3> TryGetHitVoxel(Vec3 point, Vec3 normal) const;
   /// The exposed cells that a punch at `center` would strike. An empty pattern means `PunchPattern`.

@@ -6,19 +6,14 @@ constexpr float HalfCell = VoxelWall::VoxelSize / 2;
 /// How far a hit on the very edge of a cell may have slipped off it.
 constexpr float EdgeSlip = 0.0025f;
 
-/// The two axes that span a face.
-struct FaceAxes {
-  IVec3 u;
-  IVec3 v;
-};
-
-FaceAxes Axes(Vec3 normal) {
-  if (std::abs(normal.x) > 0.5f) return {{0, 0, 1}, {0, 1, 0}};
-  if (std::abs(normal.y) > 0.5f) return {{1, 0, 0}, {0, 0, 1}};
-  return {{1, 0, 0}, {0, 1, 0}};
-}
-
 }  // namespace
+
+VoxelWall::FaceAxes VoxelWall::Axes(Vec3 normal) {
+  const IVec3 n = RoundToInt(normal);
+  if (std::abs(normal.x) > 0.5f) return {{0, 0, 1}, {0, 1, 0}, n};
+  if (std::abs(normal.y) > 0.5f) return {{1, 0, 0}, {0, 0, 1}, n};
+  return {{1, 0, 0}, {0, 1, 0}, n};
+}
 
 std::optional<IVec3> VoxelWall::TryGetHitVoxel(Vec3 point, Vec3 normal) const {
   const Vec3 inside = point - normal * HalfCell;
@@ -32,15 +27,14 @@ std::optional<IVec3> VoxelWall::TryGetHitVoxel(Vec3 point, Vec3 normal) const {
 
 std::vector<IVec3> VoxelWall::GetPunchFootprint(IVec3 center, Vec3 normal, std::span<const IVec2> pattern) const {
   if (pattern.empty()) pattern = PunchPattern;
-  const IVec3 out = RoundToInt(normal);
   const FaceAxes axes = Axes(normal);
 
   std::vector<IVec3> footprint;
   for (const IVec2& offset : pattern) {
     // The footprint follows a ragged surface, from one cell proud of the face to two cells into it.
     for (const int proud : {1, 0, -1, -2}) {
-      const IVec3 cell = center + axes.u * offset.x + axes.v * offset.y + out * proud;
-      if (!Solid(cell) || Solid(cell + out)) continue;
+      const IVec3 cell = center + axes.u * offset.x + axes.v * offset.y + axes.n * proud;
+      if (!Solid(cell) || Solid(cell + axes.n)) continue;
       footprint.push_back(cell);
       break;
     }

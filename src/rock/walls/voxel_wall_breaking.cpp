@@ -29,7 +29,7 @@ void LaunchOut(const VoxelWall& wall, std::span<const IVec3> cells, IVec3 center
     const Vec3 at = wall.VoxelCenter(cell);
     const Vec3 offset = at - wall.VoxelCenter(center);
     const Vec3 aside = Normalized(offset - out * (Dot(offset, out) / LengthSquared(out)));
-    const float speed = Random::Range(0.9f, 1.3f) * launch;
+    const float speed = Random::Range(VoxelWall::LaunchSpeed[0], VoxelWall::LaunchSpeed[1]) * launch;
     const Vec3 velocity = out * speed + Random::InUnitBall() * 0.06f;
     Vec3 kick = aside * Random::Range(0, 0.2f);
     kick += Axis::Up * Random::Range(0, 0.15f);
