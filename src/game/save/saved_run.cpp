@@ -131,10 +131,7 @@ class Decoder {
     const std::size_t count = in.Count(sizeof(float));
     if (count > SavedRun::CellsInChunk) in.Fail();
     std::vector<float> values(in.Failed() ? 0 : count);
-    for (float& value : values) {
-      value = in.Float();
-      if (std::isnan(value)) value = 0;
-    }
+    for (float& value : values) value = in.Float();
     return values;
   }
 
