@@ -6,6 +6,9 @@
 // Half the prison cell in x and z, how bright rock is beyond it, and the width of the change. Zero on the title screen.
 uniform vec4 _GloomRoom;
 
+// Stone is always near more stone, which throws light back at it.
+const float Bounce = 1.25;
+
 struct Stone {
   vec3 color;
   // The share of light that is not lost in its hollows.
@@ -36,7 +39,8 @@ void AddGrains(inout Stone stone, Look look, vec2 p, float pixel) {
   // Large flecks meet their grain's edge, which makes them angular.
   float solid = Saturate(min(radius - length(grain.fromCentre), grain.toEdge * 1.5) / grainPixel + 0.5);
   // A second disc, a little aside, bites a shell's crescent out of the first.
-  float bite = Saturate((radius * 0.9 - length(grain.fromCentre + (grain.random.xy - 0.5) * radius)) / grainPixel + 0.5);
+  vec2 fromBite = grain.fromCentre + (grain.random.xy - 0.5) * radius;
+  float bite = Saturate((radius * 0.9 - length(fromBite)) / grainPixel + 0.5);
   float fleck = step(grain.random.z, look.fleck.a) * solid * (1.0 - bite * look.grain.w);
   fleck = mix(look.fleck.a * look.grain.z * look.grain.z * 2.0, fleck, clear);
 
@@ -112,11 +116,13 @@ float Gloom(vec3 position) {
 
 // The frame's columns are the directions of the stone's two axes, and its normal.
 vec4 ShadeStone(Stone stone, vec3 position, mat3 frame, float occlusion) {
-  vec3 albedo = SrgbToLinear(stone.color) * (stone.tone * Gloom(position) * mix(occlusion, 1.0, 0.35));
+  float gloom = Gloom(position);
+  vec3 albedo = SrgbToLinear(stone.color) * (stone.tone * gloom * mix(occlusion, 1.0, 0.35));
   vec3 normal = normalize(frame * vec3(-stone.slope, 1.0));
   // Even light would flatten the relief, so it comes a little more from above.
   float sky = 1.0 + dot(normal, vec3(0.2, 0.62, 0.14)) - dot(frame[2], vec3(0.1, 0.38, 0.14));
-  return vec4(
-      Shade(Surface(position, normal, frame[2], albedo, stone.smoothness, stone.metallic, occlusion * sky, vec3(0.0))),
-      1.0);
+  // The gloom spares the ambient light, so that rock out of a lamp's reach is dim but never black.
+  float ambient = occlusion * sky * Bounce / gloom;
+  Surface surface = Surface(position, normal, frame[2], albedo, stone.smoothness, stone.metallic, ambient, vec3(0.0));
+  return vec4(Shade(surface), 1.0);
 }
