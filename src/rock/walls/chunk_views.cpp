@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int ChunkSize = VoxelWall::ChunkSize;
-constexpr int ChunksPerBatch = 32;
+constexpr int ChunksPerBatch = 256;
 
 }  // namespace
 

@@ -19,7 +19,9 @@ constexpr int CellHalf = 24;
 constexpr float BoulderCut = 2.2f;
 constexpr float BoulderFrequency = 0.16f;
 constexpr int BoulderMinDepth = 4;
-constexpr int RowsPerBatch = 8;
+/// Less work than this is not worth starting a thread for.
+constexpr int ValuesPerBatch = 16384;
+constexpr int SlabsPerBatch = 12;
 
 /// A value for each place of a rectangle, worked out once and across the cores.
 template <class T>
@@ -27,7 +29,7 @@ class Table {
  public:
   template <class ValueAt>
   Table(int columns, int rows, ValueAt valueAt) : width(columns), values(static_cast<std::size_t>(columns) * rows) {
-    ParallelFor(rows, RowsPerBatch, [&](int row) {
+    ParallelFor(rows, ValuesPerBatch / columns + 1, [&](int row) {
       for (int column = 0; column < width; ++column) values[row * width + column] = valueAt(column, row);
     });
   }
@@ -156,7 +158,7 @@ VoxelGrid GenerateRock(const VoxelWall& wall, std::span<const int> thickness, fl
   const IVec3 size = wall.Size();
   const auto slabCells = static_cast<std::size_t>(size.x) * size.y;
   std::vector<std::uint8_t> tiers(slabCells * size.z);
-  ParallelFor(size.z, RowsPerBatch, [&](int z) {
+  ParallelFor(size.z, SlabsPerBatch, [&](int z) {
     std::uint8_t* cell = &tiers[slabCells * z];
     const CellBox slab{{0, 0, z}, {size.x - 1, size.y - 1, z}};
     slab.ForEach([&](IVec3 v) { *cell++ = static_cast<std::uint8_t>(generator.TierAt(v)); });
