@@ -1,0 +1,75 @@
+#include "ui/screens/safe_dial.h"
+
+#include <gtest/gtest.h>
+
+#include "game/services/loc.h"
+#include "platform/scene/scene.h"
+#include "support/game_harness.h"
+#include "support/screen_checks.h"
+#include "world/dressing/combination_lock.h"
+
+namespace {
+
+struct Padlock final : Component, ICombinationLock {
+  std::string Code() const override { return code; }
+  std::string DialTitle() const override { return "Padlock"; }
+  bool IsOpen() const override { return open; }
+  void Unlock() override { open = true; }
+  Ref<Referable> Lifetime() override { return this; }
+
+  std::string code = "90-01-99";
+  bool open = false;
+};
+
+class Dial : public testing::Test {
+ protected:
+  Dial() {
+    SafeDial::Show(lock);
+    // The numbers outlast whatever dialled them before.
+    for (int column = 0; column < 3; ++column) {
+      while (Number(column).text != "00") game.Tap(Key::W);
+      game.Tap(Key::D);
+    }
+  }
+
+  static Label& Number(int column) { return *Scene::FindNode(fmt::format("Number{}", column))->FirstBelow<Label>(); }
+
+  GameHarness game;
+  Padlock& lock = Node::Create("Lock").Add<Padlock>();
+};
+
+TEST_F(Dial, KeysAndWheelDialTheCodeAndWrapAround) {
+  game.Press(Key::LeftShift);
+  game.Tap(Key::Down);
+  game.Tap(Key::Left);
+  game.Release(Key::LeftShift);
+  game.Tap(Key::S);
+  game.Tap(Key::Enter);
+  EXPECT_TRUE(FindLabel(Loc::T("dial.wrong")));
+  EXPECT_FALSE(lock.open);
+
+  game.MoveMouseTo(Number(1).Box().ScreenRect().Center());
+  game.Scroll(1);
+  game.Step();
+  EXPECT_FALSE(FindLabel(Loc::T("dial.wrong")));
+  ClickOn(game, *FindLabel(Loc::T("dial.try")));
+  EXPECT_TRUE(lock.open);
+  EXPECT_FALSE(SafeDial::Open());
+}
+
+TEST_F(Dial, OnlyThreeWholeNumbersMatch) {
+  for (const auto& [code, opens] :
+       {std::pair{"0-0", false}, {"0-0-0-0", false}, {"0--0", false}, {" 0-+0-000", true}}) {
+    lock.code = code;
+    game.Tap(Key::KeypadEnter);
+    EXPECT_EQ(lock.open, opens) << code;
+  }
+}
+
+TEST_F(Dial, ClosesWhenItsLockIsGone) {
+  lock.Owner().Destroy();
+  game.Step();
+  EXPECT_FALSE(SafeDial::Open());
+}
+
+}  // namespace
