@@ -1,0 +1,189 @@
+#include "ui/screens/main_menu.h"
+
+#include <gtest/gtest.h>
+
+#include "game/progress/wallet.h"
+#include "game/run/game_session.h"
+#include "game/save/save_system.h"
+#include "game/services/loc.h"
+#include "platform/canvas/canvas.h"
+#include "platform/core/time.h"
+#include "platform/system/files.h"
+#include "support/menu_steps.h"
+#include "support/screen_checks.h"
+#include "ui/hud/hud.h"
+#include "ui/screens/ending_screen.h"
+#include "ui/screens/game_menu.h"
+#include "ui/screens/map_screen.h"
+#include "ui/screens/options_menu.h"
+#include "ui/screens/save_sheet.h"
+
+namespace {
+
+bool HudShown() { return Hud::Canvas()->Get<Canvas>()->Enabled(); }
+
+/// Tags that were obeyed would draw nothing, so count what is drawn.
+int LabelsSpellingOut(const std::string& name) {
+  int count = 0;
+  for (Label* label : ShownLabels()) {
+    if (label->text.find(name) == std::string::npos) continue;
+    Lettering plain = *label;
+    plain.richText = false;
+    if (label->Layout().glyphs.size() == TextLayout::Of(plain, label->Box().Area()).glyphs.size()) ++count;
+  }
+  return count;
+}
+
+class PauseMenu : public testing::Test {
+ protected:
+  PauseMenu() {
+    game.StartRun();
+    game.FinishWrites();
+    game.Step();
+  }
+
+  void OpenSavePage() {
+    game.Tap(Key::Escape);
+    ClickText(game, "pause.save_game");
+  }
+
+  void SaveIntoSecondSlotAs(const std::string& name) {
+    OpenSavePage();
+    ClickWords(game, "SLOT 2 - EMPTY");
+    game.Type(name);
+    game.Step();
+    game.Tap(Key::Enter);
+    game.Run(1.1);
+  }
+
+  GameHarness game;
+};
+
+TEST_F(PauseMenu, EscapeStopsTheGameAndStepsBackToIt) {
+  OpenSavePage();
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_FALSE(Input::CursorLocked() || HudShown());
+  game.Tap(Key::Escape);
+  ClickText(game, "options.title");
+  EXPECT_TRUE(MainMenu::Open() && OptionsMenu::Open());
+  EXPECT_FALSE(ShowsText("pause.resume"));
+  game.Tap(Key::Escape);
+  EXPECT_TRUE(ShowsText("pause.resume"));
+
+  game.Tap(Key::Escape);
+  EXPECT_FALSE(MainMenu::Open());
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(Input::CursorLocked() && HudShown());
+}
+
+TEST_F(PauseMenu, TheEscapeThatClosesAnotherScreenDoesNothingElse) {
+  for (const Key opener : {Key::M, Key::Tab}) {
+    game.Tap(opener);
+    ASSERT_TRUE(MapScreen::Open() || GameMenu::Open());
+    EXPECT_FALSE(HudShown());
+    game.Tap(Key::Escape);
+    EXPECT_FALSE(MapScreen::Open() || GameMenu::Open() || MainMenu::Open());
+    EXPECT_TRUE(Input::CursorLocked());
+  }
+}
+
+TEST_F(PauseMenu, NothingOpensItBeneathTheEnding) {
+  EndingScreen::Show();
+  game.GetEngine().SetFocused(false);
+  game.GetEngine().SetFocused(true);
+  game.Tap(Key::Escape);
+  EXPECT_FALSE(MainMenu::Open());
+}
+
+TEST_F(PauseMenu, LosingFocusPauses) {
+  game.GetEngine().SetFocused(false);
+  EXPECT_TRUE(ShowsText("pause.resume"));
+}
+
+TEST_F(PauseMenu, SavingInPlaceAsksNothingAndCannotBeInterrupted) {
+  Wallet::Set(77);
+  OpenSavePage();
+  EXPECT_FALSE(FindElement("Rows", "close"));
+  ClickWords(game, "Test");
+  game.Tap(Key::Escape);
+  ClickText(game, "common.back_arrow");
+  EXPECT_TRUE(ShowsText("save.saving"));
+  game.Run(1);
+  EXPECT_TRUE(FindLabel("Saved to slot 1."));
+  EXPECT_EQ(SaveSystem::Peek(0)->money, 77);
+}
+
+TEST_F(PauseMenu, TheRunMovesToTheSlotThatItIsSavedIn) {
+  SaveIntoSecondSlotAs("Copy");
+  EXPECT_EQ(GameSession::Slot(), 1);
+  EXPECT_EQ(SaveSystem::Peek(1)->name, "Copy");
+
+  ClickText(game, "pause.save_game");
+  ClickWords(game, "Test");
+  ClickText(game, "save.overwrite_yes");
+  game.Run(1.1);
+  EXPECT_EQ(GameSession::Slot(), 0);
+  EXPECT_EQ(SaveSystem::Peek(0)->name, "Copy");
+
+  ClickText(game, "pause.save_game");
+  ClickElement(game, "Rows", "close");
+  ClickText(game, "save.delete_yes");
+  EXPECT_TRUE(FindLabel("SLOT 2 - EMPTY"));
+  EXPECT_TRUE(SaveSystem::Exists(0));
+}
+
+TEST_F(PauseMenu, AFailedSaveSaysSoAndLeavesTheRunWhereItWas) {
+  Files::SetGate([](std::string_view, const std::filesystem::path&) { return false; });
+  SaveIntoSecondSlotAs("Lost");
+  Files::SetGate({});
+  EXPECT_TRUE(ShowsText("save.failed"));
+  EXPECT_EQ(GameSession::Slot(), 0);
+  EXPECT_EQ(GameSession::SaveName(), "Test");
+}
+
+TEST_F(PauseMenu, ANameIsNeverReadAsTags) {
+  const std::string name = "<color=#00000000>Hi";
+  SaveIntoSecondSlotAs(name);
+  EXPECT_EQ(LabelsSpellingOut(name), 1) << "the subtitle";
+  ClickText(game, "pause.save_game");
+  EXPECT_EQ(LabelsSpellingOut(name), 1) << "the slot's row";
+
+  GameSession::LeaveToMenu();
+  WaitForTitle(game);
+  EXPECT_EQ(LabelsSpellingOut(name), 1) << "under Continue";
+  ClickText(game, "title.load_game");
+  ClickElement(game, name, "close");
+  EXPECT_EQ(LabelsSpellingOut(name), 2) << "the title's row and the question";
+}
+
+TEST_F(PauseMenu, LeavingAsksFirstAndSavesNothing) {
+  game.Tap(Key::Escape);
+  Wallet::Set(500);
+  ClickText(game, "pause.main_menu");
+  game.Tap(Key::Escape);
+  EXPECT_TRUE(MainMenu::Open() && !SaveSheet::Open());
+
+  ClickText(game, "pause.main_menu");
+  ClickText(game, "pause.leave_yes");
+  WaitForTitle(game);
+  EXPECT_FALSE(MainMenu::Open());
+  ClickText(game, "title.continue");
+  game.FinishFade();
+  EXPECT_TRUE(GameSession::Playing());
+  EXPECT_EQ(Wallet::Money(), 0);
+}
+
+TEST(PauseMenuOnAPhone, OpensFromTouchOnlyDuringPlay) {
+  GameHarness game({.touch = true});
+  game.StartRun();
+  MapScreen::Show();
+  MainMenu::I->OpenFromTouch();
+  EXPECT_FALSE(MainMenu::Open());
+
+  MapScreen::Close();
+  MainMenu::I->OpenFromTouch();
+  ClickText(game, "pause.resume");
+  EXPECT_FALSE(MainMenu::Open());
+}
+
+}  // namespace
