@@ -14,9 +14,9 @@
 
 namespace {
 
-class Options : public testing::Test {
+class OptionsScreen : public testing::Test {
  protected:
-  Options() {
+  OptionsScreen() {
     WaitForTitle(game);
     ClickText(game, "options.title");
     game.Run(0.5);
@@ -37,7 +37,7 @@ class Options : public testing::Test {
   GameHarness game;
 };
 
-TEST_F(Options, EveryRowSetsItsOwnOptionAndClosingStoresThem) {
+TEST_F(OptionsScreen, EveryRowSetsItsOwnOptionAndClosingStoresThem) {
   Slide("options.mouse_sensitivity", 0.5f);
   Toggle("options.invert_y");
   Slide("options.camera_shake", 0.25f);
@@ -71,7 +71,7 @@ TEST_F(Options, EveryRowSetsItsOwnOptionAndClosingStoresThem) {
   EXPECT_EQ(Display::Size(), IVec2(chosen.width, chosen.height));
 }
 
-TEST_F(Options, ChoicesWrapAndVSyncTakesThePlaceOfTheFrameCap) {
+TEST_F(OptionsScreen, ChoicesWrapAndVSyncTakesThePlaceOfTheFrameCap) {
   ClickText(game, "options.tab_display");
   StepLeft("options.frame_cap");
   StepLeft("options.frame_cap");
@@ -86,7 +86,7 @@ TEST_F(Options, ChoicesWrapAndVSyncTakesThePlaceOfTheFrameCap) {
   EXPECT_TRUE(FindLabel("30"));
 }
 
-TEST_F(Options, ResetRestoresOnlyTheShownTabWhichIsRemembered) {
+TEST_F(OptionsScreen, ResetRestoresOnlyTheShownTabWhichIsRemembered) {
   Toggle("options.invert_y");
   ClickText(game, "options.tab_audio");
   Slide("options.music", 0.1f);
@@ -101,7 +101,7 @@ TEST_F(Options, ResetRestoresOnlyTheShownTabWhichIsRemembered) {
   EXPECT_FALSE(ShowsText("options.reset"));
 }
 
-TEST_F(Options, TheLanguageListIsSortedByScriptAndClosesBeforeTheScreen) {
+TEST_F(OptionsScreen, TheLanguageListIsSortedByScriptAndClosesBeforeTheScreen) {
   ClickWords(game, "English");
   std::string names;
   for (const Label* label : FindElement("Options", "paper_plain")->Owner().AllBelow<Label>()) names += label->text + ",";
@@ -115,7 +115,7 @@ TEST_F(Options, TheLanguageListIsSortedByScriptAndClosesBeforeTheScreen) {
   EXPECT_FALSE(SceneFader::Busy() || FindLabel("Polski"));
 }
 
-TEST_F(Options, ALanguagePickedOnTheTitleRebuildsIt) {
+TEST_F(OptionsScreen, ALanguagePickedOnTheTitleRebuildsIt) {
   PickLanguage(game, "ru");
   EXPECT_EQ(Loc::Current(), "ru");
   EXPECT_TRUE(ShowsText("options.language"));
