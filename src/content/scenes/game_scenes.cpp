@@ -37,7 +37,7 @@ void AssembleTitle() {
   AssembleStage();
   AddCeilingLight(3);
   Node& camera = Node::Create("Main Camera");
-  camera.Add<Camera>();
+  camera.Add<Camera>().fieldOfView = 50;
   camera.Add<SoundListener>();
   Node::Create("Title").Add<TitleScreen>().cam = camera;
 }

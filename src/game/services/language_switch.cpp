@@ -10,6 +10,7 @@
 #include "platform/scene/scene.h"
 #include "player/player_controller.h"
 #include "ui/screens/ending_screen.h"
+#include "ui/screens/main_menu.h"
 #include "ui/screens/map_screen.h"
 #include "ui/screens/note_reader.h"
 #include "ui/screens/options_menu.h"
@@ -18,6 +19,8 @@
 namespace LanguageSwitch {
 
 namespace {
+
+void ShowOptions() { OptionsMenu::ShowTab(OptionsMenu::Tab::Game, PlayerController::RelockCursor); }
 
 /// Outlives the reload, and opens the options once the new scene has faded in.
 class Runner final : public Component {
@@ -35,7 +38,7 @@ class Runner final : public Component {
     co_await NextFrame();
     while (SceneFader::Busy()) co_await NextFrame();
     co_await NextFrame();
-    if (std::exchange(reopen, false)) OptionsMenu::ShowTab(OptionsMenu::Tab::Game, PlayerController::RelockCursor);
+    if (std::exchange(reopen, false)) ShowOptions();
   }
 };
 
@@ -49,16 +52,13 @@ void ForgetScreens() {
   EndingScreen::Forget();
 }
 
-void ReloadScene() {
+/// False when the run could not be saved: a reload would then lose it.
+bool ReloadScene() {
+  const bool inGame = Scene::ActiveName() == SceneFader::GameScene;
   const int slot = GameSession::Slot();
-  if (Scene::ActiveName() != SceneFader::GameScene) {
-    SceneFader::Load(SceneFader::MenuScene);
-  } else if (GameSession::Playing() && slot >= 0) {
-    SaveSystem::Save(slot, false);
-    GameSession::Continue(slot);
-  } else {
-    SceneFader::Load(SceneFader::GameScene);
-  }
+  if (inGame && GameSession::Playing() && slot >= 0) return SaveSystem::Save(slot, true) && GameSession::Continue(slot);
+  SceneFader::Load(inGame ? SceneFader::GameScene : SceneFader::MenuScene);
+  return true;
 }
 
 }  // namespace
@@ -74,8 +74,12 @@ void Pick(std::string_view code) {
   if (code == Loc::Current()) return;
   Loc::SetLanguage(code);
   ForgetScreens();
-  if (runner) runner->reopen = true;
-  ReloadScene();
+  if (ReloadScene()) {
+    if (runner) runner->reopen = true;
+  } else {
+    if (MainMenu::I) MainMenu::I->Show(false);
+    ShowOptions();
+  }
 }
 
 }  // namespace LanguageSwitch

@@ -3,7 +3,8 @@
 #include <string_view>
 
 /// Texts are looked up as screens are built, so a new language takes a reload of the scene. A run is saved and
-/// continued across it, and the options open again afterwards.
+/// continued across it, and the options open again afterwards. A run that cannot be saved goes on without the
+/// reload.
 namespace LanguageSwitch {
 
 void Boot();

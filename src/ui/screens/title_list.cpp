@@ -16,6 +16,9 @@ namespace {
 
 constexpr float OneLineHeight = 80;
 constexpr float TwoLineHeight = 96;
+/// Small enough for the longest save name in full-width letters.
+constexpr float LeastLabelSize = 21;
+constexpr float LeastSubSize = 13;
 constexpr float DisabledAlpha = 0.35f;
 constexpr float HoverSpeed = 7;
 constexpr float FadeSeconds = 0.25f;
@@ -63,11 +66,11 @@ void TitleList::Add(const Choice& choice, UiRect& row) {
   Image& arrow = UiStyle::Place(Piece(row, "arrow", {}), Anchor::TopLeft, Anchor::Right, {-14, -34}, {48, 32});
   arrow.keepsAspect = true;
 
-  Label& label = Verbatim(Fit(Marker(row, choice.label, 52, choice.colour, TextAlign::TopLeft), 30));
+  Label& label = Verbatim(Fit(Marker(row, choice.label, 52, choice.colour, TextAlign::TopLeft), LeastLabelSize));
   TopLeft(label, 0, 4, width - (choice.erase ? 210 : 140), 64);
   Label* sub = nullptr;
   if (choice.sub) {
-    sub = &Verbatim(Fit(Hand(row, *choice.sub, 22, Blue, TextAlign::TopLeft), 17));
+    sub = &Verbatim(Fit(Hand(row, *choice.sub, 22, Blue, TextAlign::TopLeft), LeastSubSize));
     TopLeft(*sub, 4, 60, width - (choice.erase ? 230 : 190), 32);
   }
   if (choice.erase) SaveSheet::DeleteMark(row, UnlessCovered(choice.erase));

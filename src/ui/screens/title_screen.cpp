@@ -84,14 +84,15 @@ void TitleScreen::BuildUi() {
   vignette.sprite = Sprite::From(TitleBackdrop::VignetteTexture());
   vignette.catchesPointer = false;
 
-  UiStyle::Place(Piece(root, "title_logo", {}), Anchor::TopLeft, Anchor::Top, {PageX, -60}, {740, 280});
+  front = UiStyle::Fill(UiKit::Box(root, "Front"));
+  UiStyle::Place(Piece(*front, "title_logo", {}), Anchor::TopLeft, Anchor::Top, {PageX, -60}, {740, 280});
   BuildSheet();
   Label& version = Hand(root, "v" + std::string(Application::Version()), 22, VersionInk, TextAlign::BottomRight);
   UiKit::At(version, Anchor::BottomRight, {-40, 26}, {500, 36});
 }
 
 void TitleScreen::BuildSheet() {
-  UiRect& paper = Lift(Piece(*canvasRoot, "paper_plain", {}, true), 12);
+  UiRect& paper = Lift(Piece(*front, "paper_plain", {}, true), 12);
   sheet = UiStyle::Place(paper, Anchor::TopLeft, Anchor::Top, {PageX, -PageTop}, {PageW, StartH});
   paper.SetTilt(1.4f);
   sheetGroup = paper.Owner().Add<CanvasGroup>();
@@ -132,7 +133,7 @@ std::vector<TitleScreen::Choice> TitleScreen::StartChoices() {
   choices.push_back({.label = Loc::T("title.new_game"), .click = [this] { SetPage(Page::NewSlots); }});
   choices.push_back(
       {.label = Loc::T("title.load_game"), .click = [this] { SetPage(Page::LoadSlots); }, .enabled = AnySave()});
-  choices.push_back({.label = Loc::T("options.title"), .click = [this] { OptionsMenu::ShowInPlaceOf(*sheet); }});
+  choices.push_back({.label = Loc::T("options.title"), .click = [this] { OptionsMenu::ShowInPlaceOf(*front); }});
   return choices;
 }
 

@@ -40,6 +40,8 @@ class TitleScreen final : public Component {
 
   Page page = Page::Start;
   Ref<UiRect> canvasRoot;
+  /// The logo and the sheet.
+  Ref<UiRect> front;
   Ref<UiRect> sheet;
   Ref<CanvasGroup> sheetGroup;
   Ref<Label> title;

@@ -62,6 +62,7 @@ class MenuTexts : public testing::TestWithParam<Loc::Language> {
   void WalkPauseMenu() {
     game.StartRun(2);
     game.FinishWrites();
+    game.Step();
     game.Tap(Key::Escape);
     ClickText(game, "pause.main_menu");
     CheckAndLeave("leave");
@@ -71,7 +72,8 @@ class MenuTexts : public testing::TestWithParam<Loc::Language> {
   }
 
   GameHarness game;
-  const std::string name = "The long way out, II";
+  /// As long as a name can be.
+  const std::string name = !Loc::IsLatin(GetParam().Code) ? "一二三四五六七八九十一二三四五六七八九十" : "The long way out, II";
 };
 
 TEST_P(MenuTexts, FitTheirBoxes) {

@@ -7,6 +7,7 @@
 #include "game/run/scene_fader.h"
 #include "game/services/loc.h"
 #include "game/services/settings.h"
+#include "platform/system/files.h"
 #include "platform/system/preferences.h"
 #include "support/menu_steps.h"
 #include "support/screen_checks.h"
@@ -54,6 +55,7 @@ TEST_F(OptionsScreen, EveryRowSetsItsOwnOptionAndClosingStoresThem) {
   StepLeft("options.resolution");
   EXPECT_EQ(Display::CurrentMode(), Display::Mode::Windowed);
   EXPECT_EQ(Display::FrameCap(), 30);
+  EXPECT_EQ(Display::Size(), IVec2(1600, 900));
   ClickText(game, "common.back");
 
   Preferences::Load();
@@ -67,8 +69,7 @@ TEST_F(OptionsScreen, EveryRowSetsItsOwnOptionAndClosingStoresThem) {
   EXPECT_NEAR(Settings::MusicVolume(), 0.4f, 0.01f);
   EXPECT_EQ(Settings::WindowMode(), 2);
   EXPECT_EQ(Settings::FrameCapIndex(), 0);
-  const Display::Resolution chosen = Settings::Resolutions().at(Settings::ResolutionIndex());
-  EXPECT_EQ(Display::Size(), IVec2(chosen.width, chosen.height));
+  EXPECT_EQ(Settings::ResolutionName(Settings::ResolutionIndex()), "1600 x 900");
 }
 
 TEST_F(OptionsScreen, ChoicesWrapAndVSyncTakesThePlaceOfTheFrameCap) {
@@ -124,18 +125,28 @@ TEST_F(OptionsScreen, ALanguagePickedOnTheTitleRebuildsIt) {
   EXPECT_FALSE(FindLabel("NEW GAME") || Input::CursorLocked());
 }
 
-TEST(LanguageSwitch, ARunGoesOnInTheNewLanguage) {
-  GameHarness game;
-  game.StartRun(1);
-  Wallet::Set(321);
-  PickLanguage(game, "de");
-  EXPECT_TRUE(ShowsText("options.language"));
-  EXPECT_EQ(GameSession::Slot(), 1);
-  EXPECT_EQ(Wallet::Money(), 321);
+TEST(LanguageSwitch, ARunGoesOnInTheNewLanguageEvenWhenItCannotBeSaved) {
+  for (const bool diskWorks : {true, false}) {
+    SCOPED_TRACE(diskWorks);
+    GameHarness game;
+    game.StartRun(1);
+    game.FinishWrites();
+    game.Step();
+    Wallet::Set(321);
+    const Ref<MainMenu> oldMenu = MainMenu::I;
+    Files::SetGate([=](std::string_view, const std::filesystem::path&) { return diskWorks; });
+    PickLanguage(game, "de");
+    game.FinishWrites();
+    Files::SetGate({});
+    EXPECT_EQ(!oldMenu, diskWorks) << "whether the scene was reloaded";
+    EXPECT_TRUE(FindLabel("Sprache"));
+    EXPECT_EQ(GameSession::Slot(), 1);
+    EXPECT_EQ(Wallet::Money(), 321);
 
-  game.Tap(Key::Escape);
-  EXPECT_FALSE(OptionsMenu::Open() || MainMenu::Open());
-  EXPECT_TRUE(Input::CursorLocked());
+    game.Tap(Key::Escape);
+    EXPECT_FALSE(OptionsMenu::Open() || MainMenu::Open());
+    EXPECT_TRUE(Input::CursorLocked());
+  }
 }
 
 }  // namespace

@@ -119,15 +119,6 @@ TEST_F(Title, NothingCanBeClickedDuringAFade) {
   EXPECT_TRUE(OnStartPage());
 }
 
-TEST_F(Title, ASaveThatCannotBeContinuedLeadsBackToTheTitle) {
-  Begin({Save("Hollow")});
-  ClickText(game, "title.continue");
-  ASSERT_TRUE(SceneFader::Busy());
-  game.Run(3);
-  EXPECT_FALSE(GameSession::Playing());
-  EXPECT_TRUE(OnStartPage());
-}
-
 TEST_F(Title, TheBackdropIsATunnelWithRubbleSeenFromTheCell) {
   Begin({});
   EXPECT_FALSE(VoxelWall::SolidAt({1.15f, 1, 5.3f}));

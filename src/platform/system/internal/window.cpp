@@ -127,6 +127,8 @@ IVec2 Size() {
 Rect SafeArea() { return state.headlessSafeArea.value_or(Rect{Vec2(0), Vec2(Size())}); }
 
 std::vector<Resolution> Resolutions() {
+  // The offscreen driver knows one mode, of no size.
+  if (state.headless) return {{1280, 720, 60}, {1600, 900, 60}, {1920, 1080, 60}};
   std::vector<Resolution> all;
   for (int i = 0; i < SDL_GetNumDisplayModes(Monitor()); ++i) {
     SDL_DisplayMode mode;
@@ -137,6 +139,7 @@ std::vector<Resolution> Resolutions() {
 }
 
 Resolution CurrentResolution() {
+  if (state.headless) return Resolutions().back();
   SDL_DisplayMode mode{};
   SDL_GetDesktopDisplayMode(Monitor(), &mode);
   return ToResolution(mode);
