@@ -189,8 +189,8 @@ void MainMenu::AddSlotRow(int slot) {
   UiRect& row = Row(SlotText::Heading(slot, header), header ? SlotText::Long(lead, *header) : Loc::T("save.new_save"),
                     [this, slot, header] { PickSlot(slot, header); });
   if (!header || current) return;
-  // A long name must stop short of the mark.
-  row.Owner().FirstBelow<Label>()->Box().size.x -= 44;
+  // Long lines must stop short of the mark.
+  for (Label* line : row.Owner().AllBelow<Label>()) line->Box().size.x -= 44;
   SaveSheet::DeleteMark(row, [this, slot, save = *header] {
     SaveSheet::Delete(*root, {}, slot, save, SlotText::Played(save.playTime), [this] { SetPage(Page::Save); });
   });

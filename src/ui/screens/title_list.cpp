@@ -18,7 +18,7 @@ constexpr float OneLineHeight = 80;
 constexpr float TwoLineHeight = 96;
 /// Small enough for the longest save name in full-width letters.
 constexpr float LeastLabelSize = 21;
-constexpr float LeastSubSize = 13;
+constexpr float LeastSubSize = 12;
 constexpr float DisabledAlpha = 0.35f;
 constexpr float HoverSpeed = 7;
 constexpr float FadeSeconds = 0.25f;

@@ -73,7 +73,8 @@ class MenuTexts : public testing::TestWithParam<Loc::Language> {
 
   GameHarness game;
   /// As long as a name can be.
-  const std::string name = !Loc::IsLatin(GetParam().Code) ? "一二三四五六七八九十一二三四五六七八九十" : "The long way out, II";
+  const std::string name =
+      !Loc::IsLatin(GetParam().Code) ? "一二三四五六七八九十一二三四五六七八九十" : "The long way out, II";
 };
 
 TEST_P(MenuTexts, FitTheirBoxes) {

@@ -105,9 +105,11 @@ TEST_F(OptionsScreen, ResetRestoresOnlyTheShownTabWhichIsRemembered) {
 TEST_F(OptionsScreen, TheLanguageListIsSortedByScriptAndClosesBeforeTheScreen) {
   ClickWords(game, "English");
   std::string names;
-  for (const Label* label : FindElement("Options", "paper_plain")->Owner().AllBelow<Label>()) names += label->text + ",";
-  EXPECT_EQ(names,
-            "English,Deutsch,Español,Français,Polski,Português (Brasil),Türkçe,Русский,日本語,한국어,简体中文,繁體中文,");
+  for (const Label* label : FindElement("Options", "paper_plain")->Owner().AllBelow<Label>())
+    names += label->text + ",";
+  EXPECT_EQ(
+      names,
+      "English,Deutsch,Español,Français,Polski,Português (Brasil),Türkçe,Русский,日本語,한국어,简体中文,繁體中文,");
   game.Tap(Key::Escape);
   EXPECT_TRUE(OptionsMenu::Open());
   EXPECT_FALSE(FindLabel("Polski"));

@@ -42,10 +42,7 @@ TEST_F(Sheets, KeysAnswerAndAReplacedSheetStaysUnanswered) {
 
 TEST_F(Sheets, ANameIsTrimmedAndBoundedAndABlankOneGivesWayToTheSuggestion) {
   const std::pair<std::string, std::string> cases[]{
-      {"  Dig  ", "Dig"},
-      {"   ", "Escape 1"},
-      {"a\tb", "ab"},
-      {"123456789 123456789 1", "123456789 123456789"},
+      {"  Dig  ", "Dig"}, {"   ", "Escape 1"}, {"a\tb", "ab"}, {"123456789 123456789 1", "123456789 123456789"},
       {"脱出", "脱出"},
   };
   for (const auto& [typed, expected] : cases) {
