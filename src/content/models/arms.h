@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/render/model.h"
+
+/// A skinned forearm and fist with its clips. `side` is 1 for the right arm and -1 for the left.
+ModelPtr MakeArm(float side);

@@ -1,0 +1,25 @@
+#include "content/models/equipment.h"
+
+#include <fmt/core.h>
+
+#include "content/models/arms.h"
+#include "content/models/charges.h"
+#include "content/models/kit/assembly.h"
+#include "content/models/shredder_model.h"
+#include "content/models/vacuum_guns.h"
+#include "platform/scene/resources.h"
+#include "player/vacuum/vacuum.h"
+
+void DefineEquipment() {
+  using Resources::Define;
+  Define<Model>("Models/ArmRight", [] { return MakeArm(1); });
+  Define<Model>("Models/ArmLeft", [] { return MakeArm(-1); });
+  for (int level = 0; level < Vacuum::ModelCount; ++level) {
+    Define<Model>(fmt::format("Models/Vacuum{}", level), [level] { return MakeVacuumGun(level); });
+  }
+  Define<Model>("Models/Shredder", MakeShredder);
+  Define<Model>("Props/Dynamite", MakeDynamite);
+  Define<Model>("Props/C4", MakeC4);
+  for (const char* path : {"Models/Arm", "Props/Dynamite", "Props/C4"}) Define<Material>(path, NewFinishMaterial);
+  Define<Material>("Props/C4Label", MakeC4Label);
+}
