@@ -3,6 +3,7 @@
 #include "content/materials/rock_materials.h"
 #include "content/materials/tool_materials.h"
 #include "content/materials/world_materials.h"
+#include "content/models/equipment.h"
 #include "content/scenes/game_scenes.h"
 #include "content/sounds/sounds.h"
 #include "game/progress/achievements.h"
@@ -71,6 +72,7 @@ void DefineContent() {
   DefineRockMaterials();
   DefineWorldMaterials();
   DefineToolMaterials();
+  DefineEquipment();
   DefineSounds();
 }
 

@@ -100,15 +100,25 @@ Shape Limb(const std::vector<Vec2>& profile) {
 }
 
 Shape Forearm() {
-  return Limb({{0.046f, CuffAt - 0.01f}, {0.044f, -0.17f}, {0.0395f, -0.135f}, {0.034f, -0.1f}, {0.0305f, -0.075f},
+  return Limb({{0.046f, CuffAt - 0.01f},
+               {0.044f, -0.17f},
+               {0.0395f, -0.135f},
+               {0.034f, -0.1f},
+               {0.0305f, -0.075f},
                {0.027f, -0.05f}});
 }
 
 Shape Sleeve() {
-  const Shape cloth = Limb({{0, -ForearmLength}, {0.056f, -ForearmLength}, {0.058f, CuffAt - 0.11f},
-                            {0.054f, CuffAt - 0.07f}, {0.052f, CuffAt - 0.03f}});
-  const Shape cuff = Limb({{0.05f, CuffAt - 0.04f}, {0.058f, CuffAt - 0.034f}, {0.06f, CuffAt - 0.018f},
-                           {0.056f, CuffAt}, {0.044f, CuffAt + 0.002f}});
+  const Shape cloth = Limb({{0, -ForearmLength},
+                            {0.056f, -ForearmLength},
+                            {0.058f, CuffAt - 0.11f},
+                            {0.054f, CuffAt - 0.07f},
+                            {0.052f, CuffAt - 0.03f}});
+  const Shape cuff = Limb({{0.05f, CuffAt - 0.04f},
+                           {0.058f, CuffAt - 0.034f},
+                           {0.06f, CuffAt - 0.018f},
+                           {0.056f, CuffAt},
+                           {0.044f, CuffAt + 0.002f}});
   return cloth.Tinted(Colors::White.Shaded(0.85f)).Roughened(0.003f, 0.03f) + cuff.Roughened(0.002f, 0.025f);
 }
 
@@ -124,8 +134,11 @@ Shape Band(const Clay& clay, const Turn& turn, float gap) {
   struct Thread {
     float across, lift, lean, shade;
   };
-  constexpr std::array<Thread, 5> Threads{
-      {{-0.53f, -0.003f, -1.2f, 0.5f}, {-0.45f, 0, -0.2f, 1}, {0, 0.0003f, 0, 0.93f}, {0.45f, 0, 0.2f, 1}, {0.53f, -0.003f, 1.2f, 0.5f}}};
+  constexpr std::array<Thread, 5> Threads{{{-0.53f, -0.003f, -1.2f, 0.5f},
+                                           {-0.45f, 0, -0.2f, 1},
+                                           {0, 0.0003f, 0, 0.93f},
+                                           {0.45f, 0, 0.2f, 1},
+                                           {0.53f, -0.003f, 1.2f, 0.5f}}};
   constexpr int Steps = 22;
   const Quat frame = Euler(turn.tilt);
   Shape band;
@@ -158,7 +171,10 @@ Shape Wraps() {
 const std::array<Digit, 5>& ArmAnatomy::Digits() {
   static const std::array<Digit, 5> Table{
       Digit{{"Bone003", "Bone004", "Bone005"},
-            {{{-0.02f, -0.012f, 0.02f}, {-0.052f, -0.029f, 0.054f}, {-0.054f, -0.053f, 0.088f}, {-0.025f, -0.066f, 0.103f}}},
+            {{{-0.02f, -0.012f, 0.02f},
+              {-0.052f, -0.029f, 0.054f},
+              {-0.054f, -0.053f, 0.088f},
+              {-0.025f, -0.066f, 0.103f}}},
             {0.02f, 0.0165f, 0.0145f, 0.0125f}},
       Finger({"BoneIndexBase", "BoneIndexMid", "BoneIndexEnd"}, {-0.038f, 0.011f, 0.103f}, 1, 0.002f),
       Finger({"BoneMiddleBase", "BoneMiddleMid", "BoneMiddleBaseEnd"}, {-0.011f, 0.016f, 0.108f}, 1.05f, 0.001f),

@@ -19,7 +19,8 @@ Shape Fittings::Stripes(Vec2 size, int count) {
   for (int stripe = 0; stripe < count; ++stripe) {
     stripes.AddSheet(2, 2, [&](int row, int column) -> Shape::Vertex {
       const float x = std::clamp((2 * stripe + column + row - 1) * width, 0.0f, size.x);
-      return {.position = {Vec2(x, row * size.y) - size * 0.5f, -PaintThickness}, .normal = -Axis::Forward, .edge = 0.4f};
+      return {
+          .position = {Vec2(x, row * size.y) - size * 0.5f, -PaintThickness}, .normal = -Axis::Forward, .edge = 0.4f};
     });
   }
   return stripes;
@@ -45,7 +46,8 @@ Shape Fittings::Disc(float radius, float height, int sides) {
 }
 
 Shape Fittings::Bezel(float radius, float width, float height) {
-  return Facing(Lathe({{radius, 0}, {radius, height}, {radius - width, height}, {radius - width, 0}}, 20, width * 0.4f));
+  return Facing(
+      Lathe({{radius, 0}, {radius, height}, {radius - width, height}, {radius - width, 0}}, 20, width * 0.4f));
 }
 
 void Fittings::AddDial(Assembly& model, const Mount& mount, float radius, const Finish& rim, Color light) {

@@ -68,7 +68,9 @@ void AddHopper(Assembly& machine, const Side& side) {
 void AddChamber(Assembly& machine, const Side& side) {
   const float width = 2 * side.half - 0.06f;
   machine.Add(Enamel, side.At(0, NipY - 0.01f, 0.045f)(Box({width, HopperY - ChamberY, 0.03f}, 0.008f, 0.07f)));
-  machine.Add(Iron, side.At(0, ChamberY, 0.04f)(Box({width + 0.03f, 0.026f, 0.05f}, 0.005f, 0.15f).Row(2, {0, HopperY - ChamberY - 0.008f, 0})));
+  machine.Add(Iron,
+              side.At(0, ChamberY, 0.04f)(
+                  Box({width + 0.03f, 0.026f, 0.05f}, 0.005f, 0.15f).Row(2, {0, HopperY - ChamberY - 0.008f, 0})));
   const Shape bolts = Disc(0.008f, 0.006f, 6).Row(7, {(width - 0.06f) / 6, 0, 0});
   machine.Add(Steel, side.At(0.03f - width / 2, ChamberY, 0.015f)(bolts.Row(2, {0, HopperY - ChamberY - 0.008f, 0})));
 }
@@ -83,10 +85,17 @@ void AddBearings(Assembly& machine, const Side& side) {
 
 void AddControls(Assembly& machine) {
   const auto panel = [](float x, float out = 0) { return Front.At(x, NipY - 0.012f, 0.03f - out); };
-  const auto dollar = Paths::Through({{0.026f, 0.026f, 0}, {0, 0.038f, 0}, {-0.026f, 0.02f, 0}, {0, 0, 0}, {0.026f, -0.02f, 0}, {0, -0.038f, 0}, {-0.026f, -0.026f, 0}});
+  const auto dollar = Paths::Through({{0.026f, 0.026f, 0},
+                                      {0, 0.038f, 0},
+                                      {-0.026f, 0.02f, 0},
+                                      {0, 0, 0},
+                                      {0.026f, -0.02f, 0},
+                                      {0, -0.038f, 0},
+                                      {-0.026f, -0.026f, 0}});
   machine.Add(Brass, panel(0)(Bezel(0.078f, 0.012f, 0.014f)));
   machine.Add(BlackPaint, panel(0)(Disc(0.07f, 0.006f)));
-  machine.Add(Glowing({1, 0.8f, 0.3f}, 0.5f), panel(0, 0.008f)(Tube(dollar, 0.007f, 6) + Tube({{0, -0.056f, 0}, {0, 0.056f, 0}}, 0.004f, 6)));
+  machine.Add(Glowing({1, 0.8f, 0.3f}, 0.5f),
+              panel(0, 0.008f)(Tube(dollar, 0.007f, 6) + Tube({{0, -0.056f, 0}, {0, 0.056f, 0}}, 0.004f, 6)));
 
   AddVent(machine, panel(-0.235f), {0.19f, 0.11f}, 5, Enamel);
   machine.Add(Paint(Color::Hex(0xcfc9b8)), panel(0.235f)(Box({0.2f, 0.125f, 0.03f}, 0.006f)));
@@ -97,24 +106,37 @@ void AddControls(Assembly& machine) {
 
 void AddMotor(Assembly& machine) {
   const auto lying = [](const Shape& shape) { return shape.Along(Axis::Right).At(-0.03f, 0.185f, -0.335f); };
-  machine.Add(Red, lying(Lathe({{0, -0.23f}, {0.085f, -0.23f}, {0.112f, -0.2f}, {0.112f, -0.13f}, {0.095f, -0.13f}, {0.095f, 0.13f}, {0.11f, 0.13f},
-                                {0.11f, 0.16f}, {0.05f, 0.2f}, {0, 0.2f}}, 18, 0.005f)));
+  machine.Add(Red, lying(Lathe({{0, -0.23f},
+                                {0.085f, -0.23f},
+                                {0.112f, -0.2f},
+                                {0.112f, -0.13f},
+                                {0.095f, -0.13f},
+                                {0.095f, 0.13f},
+                                {0.11f, 0.13f},
+                                {0.11f, 0.16f},
+                                {0.05f, 0.2f},
+                                {0, 0.2f}},
+                               18, 0.005f)));
   machine.Add(Red, lying(Tube({{0.098f, -0.13f, 0}, {0.098f, 0.13f, 0}}, 0.011f, 4).Around(18)));
   machine.Add(Steel, lying(Cylinder(0.018f, 0.12f, 10).At(0, 0.23f, 0)));
   machine.Add(Iron, Box({0.05f, 0.06f, 0.19f}, 0.006f).At(-0.13f, 0.085f, -0.335f).Row(2, {0.2f, 0, 0}));
   machine.Add(Yellow, Box({0.075f, 0.27f, 0.2f}, 0.03f).At(0.275f, 0.215f, -0.335f));
-  const auto cable = Paths::Through({{-0.25f, 0.2f, -0.34f}, {-0.31f, 0.19f, -0.37f}, {-0.32f, 0.27f, -0.39f}, {-0.3f, 0.35f, -0.39f}});
+  const auto cable = Paths::Through(
+      {{-0.25f, 0.2f, -0.34f}, {-0.31f, 0.19f, -0.37f}, {-0.32f, 0.27f, -0.39f}, {-0.3f, 0.35f, -0.39f}});
   machine.Add(Rubber, Tube(cable, 0.011f, 6));
 }
 
 void AddStand(Assembly& machine) {
-  const auto atCorners = [](const Shape& shape, float y) { return shape.At(0.398f, y, 0.428f).Paired().Paired(Axis::Forward); };
+  const auto atCorners = [](const Shape& shape, float y) {
+    return shape.At(0.398f, y, 0.428f).Paired().Paired(Axis::Forward);
+  };
   machine.Add(Iron, atCorners(Box({0.05f, ChamberY, 0.05f}, 0.006f, 0.1f), ChamberY / 2));
   machine.Add(Iron, atCorners(Box({0.07f, 0.032f, 0.07f}, 0.008f), RimY - 0.013f));
   machine.Add(Steel, atCorners(Stud(0.013f), RimY + 0.003f));
   machine.Add(Enamel, Box({0.76f, 0.3f, 0.62f}, 0.015f, 0.1f).At(0, 0.2f, 0.11f));
   machine.Add(Soot, Box({0.78f, 0.02f, 0.84f}, 0.004f).At(0, ChamberY + 0.005f, 0));
-  for (const Mount& mount : {Sides[1].At(0, 0.2f, 0.04f), Sides[2].At(-0.11f, 0.2f, 0.05f), Sides[3].At(0.11f, 0.2f, 0.05f)}) {
+  for (const Mount& mount :
+       {Sides[1].At(0, 0.2f, 0.04f), Sides[2].At(-0.11f, 0.2f, 0.05f), Sides[3].At(0.11f, 0.2f, 0.05f)}) {
     AddVent(machine, mount, {0.36f, 0.15f}, 6, Enamel);
     machine.Add(Steel, mount(Rivets({0.46f, 0.17f}, 0.01f)));
   }
@@ -145,7 +167,9 @@ Shape Cutter() {
       outline.push_back(Vec2(std::cos(angle), std::sin(angle)) * corner.x);
     }
   }
-  const auto wear = [](Vec3 at) { return Colors::White.Shaded(Lerp(0.45f, 1.1f, InverseLerp(RootRadius, TipRadius, Length(Vec2(at))))); };
+  const auto wear = [](Vec3 at) {
+    return Colors::White.Shaded(Lerp(0.45f, 1.1f, InverseLerp(RootRadius, TipRadius, Length(Vec2(at)))));
+  };
   return Plate(outline, CutterPitch * 0.42f, 0).Tinted(wear).Turned(0, 90, 0);
 }
 

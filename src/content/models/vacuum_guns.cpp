@@ -77,17 +77,26 @@ void AddGrip(Gun& gun, const Finish& finish) {
 
 void AddCarryHandle(Gun& gun, float y, float from, float to, const Finish& wrap) {
   const float top = y + 0.036f;
-  const auto path = Paths::Through(
-      {{0, y - 0.01f, from}, {0, top - 0.008f, from + 0.004f}, {0, top, from + 0.02f}, {0, top, to - 0.02f},
-       {0, top - 0.008f, to - 0.004f}, {0, y - 0.01f, to}}, 3);
+  const auto path = Paths::Through({{0, y - 0.01f, from},
+                                    {0, top - 0.008f, from + 0.004f},
+                                    {0, top, from + 0.02f},
+                                    {0, top, to - 0.02f},
+                                    {0, top - 0.008f, to - 0.004f},
+                                    {0, y - 0.01f, to}},
+                                   3);
   gun.body.Add(Steel, Tube(path, 0.005f));
   gun.body.Add(wrap, Bellows(0.0105f, from + 0.022f, to - 0.022f, 5).At(0, top, 0));
 }
 
 /// A glowing flask in a cage.
 void AddFlask(Gun& gun, Vec3 center, float radius, float length, Color light) {
-  const Shape glass = Tank(radius, length).Tinted([=](Vec3 at) { return Colors::White.Shaded(0.8f + 0.2f * at.y / radius); });
-  const Shape cap = Barrel({{radius + 0.003f, length * 0.33f}, {radius + 0.003f, length * 0.46f}, {radius * 0.5f, length * 0.53f}, {0, length * 0.53f}}, 16);
+  const Shape glass =
+      Tank(radius, length).Tinted([=](Vec3 at) { return Colors::White.Shaded(0.8f + 0.2f * at.y / radius); });
+  const Shape cap = Barrel({{radius + 0.003f, length * 0.33f},
+                            {radius + 0.003f, length * 0.46f},
+                            {radius * 0.5f, length * 0.53f},
+                            {0, length * 0.53f}},
+                           16);
   gun.body.Add(Glowing(light.Shaded(0.85f), 0.55f), glass.At(center));
   gun.body.Add(Iron, (cap.Paired(Axis::Forward) + Hoop(radius + 0.002f, 0, 0.007f)).At(center));
 }
@@ -106,19 +115,27 @@ void TinCan(Gun& gun) {
   gun.body.Add(Tin, Barrel(can).Roughened(0.0012f, 0.035f) + seam.At(0, 0, 0.023f).Row(2, {0, 0, 0.158f}));
   gun.body.Add(Matte(Color::Hex(0xa8452f)), Hoop(Radius + 0.0012f, 0.108f, 0.07f));
 
-  const auto turn = [](float radius, float z, float tilt) { return Hoop(radius, 0, 0.022f).Turned(tilt / 2, tilt, 0).At(0, 0, z); };
-  gun.body.Add(Tape, turn(Radius + 0.003f, 0.092f, 9).Tinted(Colors::White.Shaded(0.88f)) + turn(Radius + 0.004f, 0.104f, -11));
+  const auto turn = [](float radius, float z, float tilt) {
+    return Hoop(radius, 0, 0.022f).Turned(tilt / 2, tilt, 0).At(0, 0, z);
+  };
+  gun.body.Add(
+      Tape, turn(Radius + 0.003f, 0.092f, 9).Tinted(Colors::White.Shaded(0.88f)) + turn(Radius + 0.004f, 0.104f, -11));
   gun.body.Add(Brass, Cylinder(0.005f, 0.03f, 8).At(0, Radius + 0.006f, 0.145f));
   AddDial(gun.body, {{0, Radius + 0.034f, 0.143f}, {-0.35f, 0.3f, -1}}, 0.022f, Brass, {0.62f, 0.86f, 1});
 
   gun.body.Add(Iron, Mount{{0, 0.012f, 0.026f}}(Disc(0.02f, 0.02f) + Disc(0.007f, 0.027f, 8)));
   for (const auto& [x, color] : {std::pair{-0.008f, 0xc43a2cU}, {0.008f, 0x2f6fb5U}}) {
-    const auto lead = Paths::Through({{x, 0.022f, 0.008f}, {2 * x, 0.05f, -0.004f}, {2 * x, 0.071f, 0.025f}, {x, 0.064f, 0.07f}, {x, 0.06f, 0.105f}});
+    const auto lead = Paths::Through({{x, 0.022f, 0.008f},
+                                      {2 * x, 0.05f, -0.004f},
+                                      {2 * x, 0.071f, 0.025f},
+                                      {x, 0.064f, 0.07f},
+                                      {x, 0.06f, 0.105f}});
     gun.body.Add(Plastic(Color::Hex(color)), Tube(lead, 0.0022f, 5));
   }
   AddGrip(gun, Matte(Color::Hex(0xa06c38)));
 
-  gun.nozzle.Add(Tin, Barrel({{0.022f, 0.17f}, {0.022f, 0.235f}}) + Funnel({0.022f, 0.235f}, {0.062f, gun.mouth - 0.002f}) +
+  gun.nozzle.Add(Tin, Barrel({{0.022f, 0.17f}, {0.022f, 0.235f}}) +
+                          Funnel({0.022f, 0.235f}, {0.062f, gun.mouth - 0.002f}) +
                           Torus(0.062f, 0.005f, 24).Along(Axis::Forward).At(0, 0, gun.mouth - 0.0025f));
   gun.nozzle.Add(Tape, turn(0.026f, 0.215f, 8) + turn(0.028f, 0.23f, -9));
 }
@@ -153,17 +170,27 @@ void SiteVacuum(Gun& gun) {
   constexpr Color Light{1, 0.8f, 0.42f};
   constexpr float Side = 0.058f;
 
-  gun.body.Add(Yellow, Profile({{0.02f, -0.075f}, {0.24f, -0.075f}, {0.275f, -0.04f}, {0.275f, 0.03f}, {0.245f, 0.055f}, {0.025f, 0.055f},
-                                {0, 0.03f}, {0, -0.055f}}, 2 * Side, 0.009f));
+  gun.body.Add(Yellow, Profile({{0.02f, -0.075f},
+                                {0.24f, -0.075f},
+                                {0.275f, -0.04f},
+                                {0.275f, 0.03f},
+                                {0.245f, 0.055f},
+                                {0.025f, 0.055f},
+                                {0, 0.03f},
+                                {0, -0.055f}},
+                               2 * Side, 0.009f));
   for (const float side : {-1.0f, 1.0f}) {
     const auto flank = [&](float y, float z) { return Mount{{side * Side, y, z}, Axis::Right * side}; };
     gun.body.Add(BlackPaint, flank(-0.045f, 0.135f)(Stripes({0.22f, 0.036f}, 4)));
     AddVent(gun.body, flank(0.012f, 0.07f), {0.06f, 0.04f}, 4, Iron);
     gun.body.Add(Iron, flank(0.012f, 0.185f)(Box({0.08f, 0.048f, 0.008f}, 0.003f)));
-    gun.body.Add(Glowing(Light, 0.7f), flank(0.012f, 0.185f)(Box({0.014f, 0.032f, 0.011f}, 0.002f).Row(4, {0.017f, 0, 0}).At(-0.0255f, 0, 0)));
+    gun.body.Add(
+        Glowing(Light, 0.7f),
+        flank(0.012f, 0.185f)(Box({0.014f, 0.032f, 0.011f}, 0.002f).Row(4, {0.017f, 0, 0}).At(-0.0255f, 0, 0)));
   }
   AddVent(gun.body, {{0, -0.012f, 0}}, {0.066f, 0.05f}, 5, Iron);
-  gun.body.Add(Steel, Mount{{0, -0.012f, 0}}(Rivets({0.086f, 0.062f}, 0.004f)) + Mount{{0, 0.055f, 0.135f}, Axis::Up}(Rivets({0.084f, 0.19f}, 0.004f)));
+  gun.body.Add(Steel, Mount{{0, -0.012f, 0}}(Rivets({0.086f, 0.062f}, 0.004f)) +
+                          Mount{{0, 0.055f, 0.135f}, Axis::Up}(Rivets({0.084f, 0.19f}, 0.004f)));
   gun.body.Add(Rubber, Box({0.056f, 0.016f, 0.15f}, 0.005f).At(0, 0.058f, 0.135f));
   AddFlask(gun, {0, 0.083f, 0.135f}, 0.028f, 0.15f, Light);
   AddGrip(gun, Rubber);
@@ -180,16 +207,22 @@ void TwinTurbine(Gun& gun) {
   constexpr Color Light{0.68f, 1, 0.35f};
   constexpr float Side = 0.068f;
 
-  gun.body.Add(Orange, Box({2 * Side, 0.145f, 0.25f}, 0.026f, 0.04f).At(0, 0.005f, 0.135f) + Box({2 * Side, 0.145f, 0.066f}, 0.024f).At(0, 0.005f, 0.3f));
+  gun.body.Add(Orange, Box({2 * Side, 0.145f, 0.25f}, 0.026f, 0.04f).At(0, 0.005f, 0.135f) +
+                           Box({2 * Side, 0.145f, 0.066f}, 0.024f).At(0, 0.005f, 0.3f));
   gun.body.Add(Rubber, Box({0.128f, 0.137f, 0.06f}, 0.022f).At(0, 0.005f, 0.263f));
-  const Shape blade = Tube(Paths::Through({{0, 0, -0.004f}, {0.006f, 0.018f, -0.004f}, {0.022f, 0.03f, -0.004f}}, 2), 0.004f, 5);
-  for (const Mount& fan : {Mount{{-Side, 0.008f, 0.165f}, Left}, Mount{{Side, 0.008f, 0.165f}, Axis::Right}, Mount{{0, 0.008f, 0.01f}}}) {
+  const Shape blade =
+      Tube(Paths::Through({{0, 0, -0.004f}, {0.006f, 0.018f, -0.004f}, {0.022f, 0.03f, -0.004f}}, 2), 0.004f, 5);
+  for (const Mount& fan :
+       {Mount{{-Side, 0.008f, 0.165f}, Left}, Mount{{Side, 0.008f, 0.165f}, Axis::Right}, Mount{{0, 0.008f, 0.01f}}}) {
     gun.body.Add(Peach, fan(Bezel(0.047f, 0.009f, 0.01f)));
     gun.body.Add(Glowing(Light.Shaded(0.8f), 0.7f), fan(Disc(0.04f, 0.002f)));
     gun.body.Add(Iron, fan(blade.Around(7, Axis::Forward) + Disc(0.011f, 0.011f, 10)));
   }
   AddVent(gun.body, {{-Side, 0.01f, 0.07f}, Left}, {0.045f, 0.06f}, 5, Iron);
-  gun.body.Add(Peach, Profile({{0.04f, 0}, {0.115f, 0}, {0.055f, 0.042f}, {0.03f, 0.045f}}, 0.008f, 0.002f).Turned(0, 0, -18).At(0.036f, 0.072f, 0).Paired());
+  gun.body.Add(Peach, Profile({{0.04f, 0}, {0.115f, 0}, {0.055f, 0.042f}, {0.03f, 0.045f}}, 0.008f, 0.002f)
+                          .Turned(0, 0, -18)
+                          .At(0.036f, 0.072f, 0)
+                          .Paired());
   AddFlask(gun, {0, 0.094f, 0.18f}, 0.028f, 0.13f, Light);
   AddGrip(gun, Rubber);
 
@@ -198,7 +231,8 @@ void TwinTurbine(Gun& gun) {
     gun.nozzle.Add(Steel, Barrel({{0.023f, 0.32f}, {0.023f, 0.47f}}, 14).At(bore));
     gun.nozzle.Add(Peach, Hoop(0.028f, 0.385f, 0.018f, 0.006f).Row(2, {0, 0, 0.06f}).At(bore));
     gun.nozzle.Add(Iron, Funnel({0.024f, 0.465f}, {0.047f, gun.mouth}).At(bore));
-    gun.nozzle.Add(Glowing(Light), (Hoop(0.044f, gun.mouth - 0.014f, 0.006f) + Barrel({{0.03f, 0.506f}, {0, 0.508f}})).At(bore));
+    gun.nozzle.Add(Glowing(Light),
+                   (Hoop(0.044f, gun.mouth - 0.014f, 0.006f) + Barrel({{0.03f, 0.506f}, {0, 0.508f}})).At(bore));
   }
   gun.nozzle.Add(Iron, Box({0.016f, 0.06f, 0.05f}, 0.003f).At(0, 0, 0.415f));
 }
@@ -209,8 +243,15 @@ void Furnace(Gun& gun) {
   constexpr Finish WhiteHot = Glowing({1, 0.88f, 0.66f});
   constexpr float Side = 0.074f;
 
-  gun.body.Add(Armour, Profile({{0.035f, -0.085f}, {0.29f, -0.085f}, {0.33f, -0.05f}, {0.33f, 0.04f}, {0.3f, 0.07f}, {0.045f, 0.07f},
-                                {0.005f, 0.035f}, {0.005f, -0.055f}}, 2 * Side, 0.008f));
+  gun.body.Add(Armour, Profile({{0.035f, -0.085f},
+                                {0.29f, -0.085f},
+                                {0.33f, -0.05f},
+                                {0.33f, 0.04f},
+                                {0.3f, 0.07f},
+                                {0.045f, 0.07f},
+                                {0.005f, 0.035f},
+                                {0.005f, -0.055f}},
+                               2 * Side, 0.008f));
   for (const float side : {-1.0f, 1.0f}) {
     const auto flank = [&](float out) { return Mount{{side * (Side + out), -0.003f, 0.17f}, Axis::Right * side}; };
     gun.body.Add(Pale, flank(0)(Box({0.23f, 0.11f, 0.012f}, 0.004f)));
@@ -218,8 +259,17 @@ void Furnace(Gun& gun) {
     AddVent(gun.body, flank(0.006f), {0.15f, 0.064f}, 4, WhiteHot);
   }
   AddVent(gun.body, {{0, -0.008f, 0.005f}}, {0.085f, 0.055f}, 4, WhiteHot);
-  gun.body.Add(Steel, Mount{{0, -0.008f, 0.005f}}(Rivets({0.114f, 0.06f}, 0.0055f)) + Mount{{0, 0.07f, 0.2f}, Axis::Up}(Rivets({0.11f, 0.17f}, 0.0055f)));
-  const Shape stack = Lathe({{0.02f, 0}, {0.02f, 0.022f}, {0.015f, 0.026f}, {0.015f, 0.056f}, {0.018f, 0.06f}, {0.018f, 0.07f}, {0.012f, 0.07f}, {0.012f, 0.05f}}, 14);
+  gun.body.Add(Steel, Mount{{0, -0.008f, 0.005f}}(Rivets({0.114f, 0.06f}, 0.0055f)) +
+                          Mount{{0, 0.07f, 0.2f}, Axis::Up}(Rivets({0.11f, 0.17f}, 0.0055f)));
+  const Shape stack = Lathe({{0.02f, 0},
+                             {0.02f, 0.022f},
+                             {0.015f, 0.026f},
+                             {0.015f, 0.056f},
+                             {0.018f, 0.06f},
+                             {0.018f, 0.07f},
+                             {0.012f, 0.07f},
+                             {0.012f, 0.05f}},
+                            14);
   const auto stacks = [](const Shape& shape) { return shape.Turned(-32, 0, -8).At(0.036f, 0.054f, 0.085f).Paired(); };
   gun.body.Add(Steel, stacks(stack));
   gun.body.Add(Glowing({1, 0.6f, 0.25f}), stacks(Cylinder(0.012f, 0.004f, 10).At(0, 0.056f, 0)));
@@ -236,7 +286,8 @@ void Furnace(Gun& gun) {
 }
 
 void VioletCannon(Gun& gun) {
-  constexpr Finish Violet{.color = Color::Hex(0x5c34a0), .smoothness = 0.72f, .metallic = 0.3f, .chips = 0.3f, .grime = 0.15f};
+  constexpr Finish Violet{
+      .color = Color::Hex(0x5c34a0), .smoothness = 0.72f, .metallic = 0.3f, .chips = 0.3f, .grime = 0.15f};
   constexpr Finish Lilac = Polished(Color::Hex(0xb99ce8));
   constexpr Finish Night = Plastic(Color::Hex(0x271a48));
   constexpr Color Light{0.8f, 0.55f, 1};
@@ -245,7 +296,8 @@ void VioletCannon(Gun& gun) {
   gun.body.Add(Violet, Tank(0.098f, 0.3f).At(core));
   gun.body.Add(Night, Hoop(0.1f, -0.082f, 0.016f).Paired(Axis::Forward).At(core));
   gun.body.Add(Glowing(Light), Hoop(0.101f, -0.082f, 0.004f).Paired(Axis::Forward).At(core));
-  const Shape star = Plate({{1, 0}, {0.22f, 0.22f}, {0, 1}, {-0.22f, 0.22f}, {-1, 0}, {-0.22f, -0.22f}, {0, -1}, {0.22f, -0.22f}}, 0.1f, 0);
+  const Shape star = Plate(
+      {{1, 0}, {0.22f, 0.22f}, {0, 1}, {-0.22f, 0.22f}, {-1, 0}, {-0.22f, -0.22f}, {0, -1}, {0.22f, -0.22f}}, 0.1f, 0);
   for (const Vec3& facing : {Normalized(Vec3(-1, 0.35f, 0)), Normalized(Vec3(1, 0.35f, 0)), -Axis::Forward}) {
     const Mount port{core + facing * Vec3(0.084f, 0.084f, 0.138f), facing};
     gun.body.Add(Lilac, port(Bezel(0.05f, 0.01f, 0.022f) + RivetRing(0.045f, 8, 0.003f).At(0, 0, -0.022f)));
@@ -258,9 +310,11 @@ void VioletCannon(Gun& gun) {
 
   gun.nozzle.Add(Night, Barrel({{0.055f, 0.28f}, {0.055f, 0.49f}}));
   gun.nozzle.Add(Glowing(Light), Torus(0.074f, 0.018f, 24).Along(Axis::Forward).At(0, 0, 0.36f).Row(3, {0, 0, 0.046f}));
-  gun.nozzle.Add(Lilac, Tube({{0, 0.086f, 0.29f}, {0, 0.086f, 0.54f}}, 0.005f, 6).Turned(0, 0, 30).Around(6, Axis::Forward));
+  gun.nozzle.Add(Lilac,
+                 Tube({{0, 0.086f, 0.29f}, {0, 0.086f, 0.54f}}, 0.005f, 6).Turned(0, 0, 30).Around(6, Axis::Forward));
   gun.nozzle.Add(Violet, Funnel({0.058f, 0.475f}, {0.122f, gun.mouth - 0.022f}));
-  gun.nozzle.Add(Glowing(Light), Hoop(0.125f, gun.mouth - 0.022f, 0.008f, 0.008f) + Barrel({{0.082f, 0.517f}, {0, 0.52f}}));
+  gun.nozzle.Add(Glowing(Light),
+                 Hoop(0.125f, gun.mouth - 0.022f, 0.008f, 0.008f) + Barrel({{0.082f, 0.517f}, {0, 0.52f}}));
   const Shape claw = Profile({{-0.085f, 0.07f}, {-0.02f, 0.115f}, {-0.003f, 0.16f}, {-0.055f, 0.135f}}, 0.016f, 0.003f);
   gun.nozzle.Add(Lilac, claw.At(0, 0, gun.mouth).Around(6, Axis::Forward));
 }

@@ -12,8 +12,7 @@
 namespace {
 
 constexpr float StandOff = 0.02f;
-const Vec3 ModelAt{0, 0, -0.066f};
-const Vec3 LabelAt = ModelAt + Vec3(-0.006f, 0.077f, -0.006f);
+const Vec3 LabelAt = C4::ModelAt + Vec3(-0.006f, 0.077f, -0.006f);
 const Vec3 LedAt{0.023f, -0.005f, -0.136f};
 
 }  // namespace
@@ -29,7 +28,7 @@ bool C4::TryPlace(const Node& eye) {
 }
 
 Node& C4::BuildBlock(Node& root) {
-  ChargeMount::AddModel(root, "Props/C4", "Block").SetLocalPose(ModelAt, Euler(-90, 0, 0));
+  ChargeMount::AddModel(root, "Props/C4", "Block").SetLocalPose(ModelAt, ModelTurn);
 
   Node& label = CreatePrimitive(Primitive::Quad, "Label", &root, Resources::Load<Material>("Props/C4Label")).Owner();
   label.SetLocalPose(LabelAt, Euler(90, 0, 0));

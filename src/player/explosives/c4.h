@@ -6,6 +6,10 @@
 /// An armed block of C4. It explodes when its time is up, or as soon as the rock behind it goes.
 class C4 final : public Component {
  public:
+  // The model's pose below the charge.
+  static inline const Vec3 ModelAt{0, 0, -0.066f};
+  static inline const Quat ModelTurn = Euler(-90, 0, 0);
+
   static constexpr float Fuse = 4;
   static constexpr float Radius = 1.25f;
   static constexpr float Damage = 1000;

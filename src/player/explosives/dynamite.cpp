@@ -18,8 +18,6 @@
 
 namespace {
 
-/// In the fuse's own space.
-const Vec3 FuseEnd{0.003f, 0.067f, 0.045f};
 /// The share of the fuse that is gone at the end.
 constexpr float FuseBurnt = 0.92f;
 constexpr float BeadSize = 0.011f;

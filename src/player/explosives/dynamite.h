@@ -11,6 +11,8 @@ class Light;
 /// A lit bundle of dynamite. It falls when the rock behind it goes, and explodes when its fuse is spent.
 class Dynamite final : public Component {
  public:
+  /// The burning end, in the fuse's own space.
+  static inline const Vec3 FuseEnd{0.003f, 0.067f, 0.045f};
   static constexpr float Fuse = 3;
   static constexpr float Radius = 0.8f;
   static constexpr float Damage = 300;

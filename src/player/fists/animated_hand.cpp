@@ -14,13 +14,10 @@
 namespace {
 
 // Of the right arm, in the camera's space.
-const Vec3 RestPos{0.1798107f, -0.1854271f, 0.3433737f};
-const Vec3 RestEuler{15.475f, 167.346f, 12.144f};
 const Vec3 HoldPos{0.1793526f, -0.351005f, 0.3364587f};
 const Vec3 HoldEuler{6.228f, 165.518f, -7.802f};
 const Vec3 CarryPos{0, -0.36f, 0.6f};
 constexpr float CarryWidth = 0.4f;
-constexpr float Thickness = 1.7f;
 
 /// The share of the screen, beyond each of its edges, that the arm's open end also keeps out of.
 constexpr float ScreenMargin = 0.04f;

@@ -17,6 +17,11 @@ class AnimatedHand {
     Quat rotation;
   };
 
+  // The right arm's model at rest, in the camera's space, and how much it is widened.
+  static inline const Vec3 RestPos{0.1798107f, -0.1854271f, 0.3433737f};
+  static inline const Vec3 RestEuler{15.475f, 167.346f, 12.144f};
+  static constexpr float Thickness = 1.7f;
+
   static constexpr float FistRadius = DebrisKnocker::FistRadius;
   /// The longest thrust, in metres.
   static inline float MaxReach = 1.75f;

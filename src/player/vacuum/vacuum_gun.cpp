@@ -1,7 +1,5 @@
 #include "player/vacuum/vacuum_gun.h"
 
-#include <array>
-
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/node.h"
 #include "player/fists/animated_hand.h"
@@ -16,12 +14,6 @@ constexpr int AimPasses = 3;
 
 // In the gun's own space.
 const Vec3 PlainTip{0, 0.14f, 0.36f};
-const std::array<Vec3, Vacuum::ModelCount> LevelTips{{{0, 0.075f, 0.295f},
-                                                      {0, 0.112f, 0.395f},
-                                                      {0, 0.135f, 0.421f},
-                                                      {0, 0.11f, 0.542f},
-                                                      {0, 0.125f, 0.6f},
-                                                      {0, 0.053f, 0.579f}}};
 
 struct Grip {
   const char* name;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "platform/render/model.h"
@@ -10,6 +11,14 @@ class AnimatedHand;
 /// The vacuum's model in front of the camera, turned so that its barrel points at the aim.
 class VacuumGun {
  public:
+  /// Where the nozzle of each level's model ends, in the gun's own space.
+  static inline const std::array<Vec3, 6> LevelTips{{{0, 0.075f, 0.295f},
+                                                     {0, 0.112f, 0.395f},
+                                                     {0, 0.135f, 0.421f},
+                                                     {0, 0.11f, 0.542f},
+                                                     {0, 0.125f, 0.6f},
+                                                     {0, 0.053f, 0.579f}}};
+
   VacuumGun(Node& camera, const VacuumState& vacuum);
 
   /// Replaces the gun. Its level, if it has one, says where its tip is.

@@ -10,6 +10,8 @@ namespace {
 
 /// The distance to no clay at all.
 constexpr float Far = 10;
+/// The corners of a tetrahedron: the fewest samples that give a slope.
+const std::array<Vec3, 4> Probes{{{1, 1, 1}, {1, -1, -1}, {-1, 1, -1}, {-1, -1, 1}}};
 
 IVec3 Unit(int axis) { return {axis == 0, axis == 1, axis == 2}; }
 
@@ -70,8 +72,13 @@ float Clay::DistanceTo(Vec3 point) const {
   return distance;
 }
 
+Vec3 Clay::NormalAt(Vec3 point, float scale) const {
+  Vec3 slope;
+  for (const Vec3& probe : Probes) slope += probe * DistanceTo(point + probe * scale);
+  return Normalized(slope / scale);
+}
+
 Shape::Vertex Clay::VertexNear(Vec3 point, float grid) const {
-  static const std::array<Vec3, 4> Probes{{{1, 1, 1}, {1, -1, -1}, {-1, 1, -1}, {-1, -1, 1}}};
   std::array<float, 4> probed{Far, Far, Far, Far};
   float distance = Far;
   Color tint;

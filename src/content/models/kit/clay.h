@@ -29,6 +29,8 @@ class Clay {
   Shape Skin(float grid) const;
   /// Negative inside.
   float DistanceTo(Vec3 point) const;
+  /// Which way is out, ignoring bumps smaller than `scale`.
+  Vec3 NormalAt(Vec3 point, float scale) const;
 
  private:
   struct Lump {
