@@ -29,7 +29,6 @@ namespace {
 
 using TreasureState = SavedRun::Treasure::State;
 
-constexpr int TutorialFinished = 3;
 /// Keeps the feet out of the ground.
 const Vec3 PlayerLift{0, 0.05f, 0};
 /// The save ids of the scattered finds begin with this.
@@ -151,7 +150,7 @@ bool SaveState::Apply(const SaveSystem::Data& data) {
   RestoreTreasures(*run);
   if (Vacuum::I) Vacuum::I->StoredTiers() = run->tank;
   Discovery::Restore(run->notes, run->flags);
-  Tutorial::Restore(run->tutorialStage.value_or(TutorialFinished));
+  Tutorial::Restore(run->tutorialStage.value_or(Tutorial::Finished));
 
   // These go by what is restored above: the achievements by all of it, the door by the flags, and the tool in hand by
   // the supplies and the carried treasures.

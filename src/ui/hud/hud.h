@@ -1,19 +1,43 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/scene/component.h"
 
+class PunchRig;
+struct Sprite;
+
+/// All that lies over the view during a run. The pause menu decides when its canvas is drawn.
 class Hud final : public Component {
  public:
   /// Empty until the HUD has started.
   static inline Ref<Hud> I;
+  /// For a clear view: no toast, prompt, tutorial card or code scrap.
+  static inline bool ToastsMuted = false;
+
   /// The node of the HUD's canvas, or null.
   static Node* Canvas();
+  static const std::shared_ptr<Sprite>& RoundedSprite();
 
+  explicit Hud(PunchRig& toolRig);
+  ~Hud() override;
+
+  /// Replaces whatever toast is showing.
   void ShowToast(const std::string& title, const std::string& sub);
   void ShowMoneyToast(const std::string& what, int amount);
   /// No verb hides the prompt.
   void SetInteract(const std::optional<std::string>& verb, const std::optional<std::string>& verb2 = std::nullopt);
+
+  int ExecutionOrder() const override { return Order::Screens; }
+
+ private:
+  struct Parts;
+
+  void OnStart() override;
+  void OnUpdate() override;
+
+  Ref<PunchRig> rig;
+  std::unique_ptr<Parts> parts;
 };

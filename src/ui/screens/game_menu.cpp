@@ -1,0 +1,123 @@
+#include "ui/screens/game_menu.h"
+
+#include "game/progress/progress.h"
+#include "game/progress/wallet.h"
+#include "game/run/game_session.h"
+#include "game/services/loc.h"
+#include "platform/input/input.h"
+#include "player/player_controller.h"
+#include "ui/kit/notebook.h"
+#include "ui/kit/ui_pop.h"
+#include "ui/screens/shop_page.h"
+#include "ui/screens/upgrades_page.h"
+#include "ui/touch/android_touch_bridge.h"
+
+using namespace Notebook;
+
+namespace {
+
+constexpr int SortingOrder = 10;
+constexpr Color Dim{0.02f, 0.02f, 0.03f, 0.7f};
+const Vec2 BoardSize{1460, 990};
+const Vec2 SheetSize{1350, 873};
+constexpr float MoneyW = 270;
+constexpr MoneyScrap::Look MoneyLook{.height = 96,
+                                     .leastWidth = MoneyW,
+                                     .greatestWidth = MoneyW,
+                                     .lift = 4,
+                                     .coinSize = 58,
+                                     .sumIndent = 70,
+                                     .fontSize = 40,
+                                     .sumRise = 2};
+
+void AddKeyHint(UiRect& sheet) {
+  constexpr float Height = 40;
+  constexpr float Gap = 12;
+  UiRect& hint = UiKit::Box(sheet, "Hint");
+  const auto word = [&](std::string text) {
+    Label& label = Hand(hint, std::move(text), 22, Pencil);
+    label.Box().size = {label.PreferredWidth(), Height};
+    return &label.Box();
+  };
+  float x = 0;
+  for (UiRect* part : {&KeyCap(hint, Loc::T("key.tab"), Height), word("/"), &KeyCap(hint, Loc::T("key.esc"), Height),
+                       word(Loc::T("menu.close"))}) {
+    x += UiKit::At(*part, Anchor::Left, {x, 0}).size.x + Gap;
+  }
+  UiKit::At(hint, Anchor::Bottom, {0, 22}, {x - Gap, Height});
+}
+
+}  // namespace
+
+void GameMenu::Tab::Style(bool on) const {
+  Set(*face, on ? "tab_on" : "tab_off");
+  face->Box().position.y = on ? 44 : 36;
+  icon->color.a = label->color.a = on ? 1 : 0.6f;
+}
+
+void GameMenu::OnStart() {
+  Build();
+  Progress::Changed.Subscribe(*this, [this] { Refresh(); });
+  SetTab(false);
+  Show(false);
+}
+
+void GameMenu::OnUpdate() {
+  const bool toggled = AndroidTouchBridge::ConsumeMenu() || Input::Pressed(Key::Tab);
+  if (!Open()) {
+    if (toggled && GameSession::Playing() && !PlayerController::OverlayOpen()) Show(true);
+  } else if (toggled || Input::Pressed(Key::Escape)) {
+    Show(false);
+  } else if (Wallet::Money() != shownMoney) {
+    Refresh();
+  }
+}
+
+void GameMenu::Build() {
+  root = UiKit::DimmedScreen("MenuCanvas", SortingOrder, "Menu", Dim).root;
+  const Clipboard clipboard = Board(*root, BoardSize, {0, -22}, SheetSize, {0, -16});
+  sheet = &clipboard.sheet.Box();
+  upgradesPage = &UiStyle::Fill(UiKit::Box(*sheet, "Upgrades")).Owner().Add<UpgradesPage>();
+  shopPage = &UiStyle::Fill(UiKit::Box(*sheet, "Shop")).Owner().Add<ShopPage>();
+
+  tabUpgrades = MakeTab("menu.tab_upgrades", "upgrades", 26, 292, false);
+  tabShop = MakeTab("menu.tab_shop", "shop", 330, 214, true);
+  Clip(clipboard.board, 46);
+  UiKit::At(money.emplace(*sheet, MoneyLook).Paper(), Anchor::TopRight, {-128, 34});
+  Image& close = Lift(UiKit::At(Piece(*sheet, "close", {88, 82}), Anchor::TopRight, {-24, 28}));
+  close.SetTilt(-3);
+  UiKit::Clickable(
+      close, [this] { Show(false); }, 1.08f);
+  AddKeyHint(*sheet);
+}
+
+GameMenu::Tab GameMenu::MakeTab(std::string_view labelKey, std::string_view icon, float x, float width, bool shop) {
+  Image& face = Lift(TopLeft(Piece(*sheet, "tab_on", {}), x, 0, width, 84), 3);
+  const auto select = [this, shop] { SetTab(shop); };
+  UiKit::Clickable(face, select, 1.04f);
+  return {&face, &UiKit::At(Icon(face, icon, {64, 64}), Anchor::Left, {18, 0}),
+          &UiStyle::Fill(Fit(Marker(face, Loc::T(labelKey), 34, Ink), 18), 92, 0, 14, 0)};
+}
+
+void GameMenu::Show(bool on) {
+  root->Show(on);
+  PlayerController::RelockCursor();
+  if (!on) return;
+  Refresh();
+  UiPop::Play(*sheet, 0.02f);
+}
+
+void GameMenu::SetTab(bool shop) {
+  upgradesPage->Show(!shop);
+  shopPage->Show(shop);
+  tabUpgrades.Style(!shop);
+  tabShop.Style(shop);
+  Refresh();
+}
+
+void GameMenu::Refresh() {
+  shownMoney = Wallet::Money();
+  money->Show(shownMoney);
+  upgradesPage->Refresh();
+  shopPage->Refresh();
+}
