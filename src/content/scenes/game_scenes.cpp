@@ -9,6 +9,9 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/scene/scene.h"
+#include "player/fists/punch_rig.h"
+#include "ui/hud/hud.h"
+#include "ui/screens/game_menu.h"
 #include "ui/screens/main_menu.h"
 #include "ui/screens/title_screen.h"
 #include "world/building/world_builder.h"
@@ -51,6 +54,8 @@ void AssembleGame() {
   Node::Create("Gloom").Add<DepthGloom>();
   Node::Create("Automation").Add<Automation>();
   Node::Create("Saves").Add<SaveDriver>();
+  Node::Create("Hud").Add<Hud>(*builder.player->FirstBelow<PunchRig>());
+  Node::Create("GameMenu").Add<GameMenu>();
   Node::Create("MainMenu").Add<MainMenu>();
 }
 

@@ -1,5 +1,7 @@
 #include "game/progress/tutorial.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
 
@@ -92,7 +94,8 @@ void Tutorial::BuildCard() {
   const float height = FirstRow + RowHeight * static_cast<float>(lesson.steps.size()) + 14;
   paper = UiKit::At(Lift(Piece(*root, "scrap", {PaperWidth, height})), Anchor::TopRight, {-22, -18}).Box();
   paper->SetTilt(-0.8f);
-  TopLeft(Marker(*paper, fmt::format("{}/{}  {}", stage + 1, Finished, Loc::T(lesson.title)), 32, Ink), 44, 34, 510, 42);
+  TopLeft(Marker(*paper, fmt::format("{}/{}  {}", stage + 1, Finished, Loc::T(lesson.title)), 32, Ink), 44, 34, 510,
+          42);
   float y = FirstRow;
   for (const Step& step : lesson.steps) {
     AddStep(step, y);

@@ -22,15 +22,12 @@ struct Hint {
 std::vector<Hint> ToolHints(const PunchRig& rig) {
   switch (rig.Current()) {
     case Tool::Hands:
-      return {{"LMB", "hint.punch"}, {"LMB", rig.AutoPunch() ? "hint.double_click_stop_auto" : "hint.double_click_auto"}};
-    case Tool::Dynamite:
-      return {{"LMB", "hint.stick_dynamite"}};
-    case Tool::C4:
-      return {{"LMB", "hint.press_c4"}};
-    case Tool::Treasure:
-      return {{"E", "hint.throw_treasure"}};
-    case Tool::Vacuum:
-      break;
+      return {{"LMB", "hint.punch"},
+              {"LMB", rig.AutoPunch() ? "hint.double_click_stop_auto" : "hint.double_click_auto"}};
+    case Tool::Dynamite: return {{"LMB", "hint.stick_dynamite"}};
+    case Tool::C4: return {{"LMB", "hint.press_c4"}};
+    case Tool::Treasure: return {{"E", "hint.throw_treasure"}};
+    case Tool::Vacuum: break;
   }
   return {{"LMB", "hint.suck_up"}, {"RMB", "hint.blow_out"}};
 }

@@ -1,5 +1,7 @@
 #include "ui/hud/hud.h"
 
+#include <fmt/core.h>
+
 #include "game/progress/progress.h"
 #include "game/progress/tutorial.h"
 #include "game/services/loc.h"
@@ -42,10 +44,8 @@ Card& AddCard(UiRect& canvas) {
 
 std::string PurchaseAdvice(const Progress::ShopItem& item) {
   switch (item.id) {
-    case ShopItemId::Dynamite:
-      return Loc::F("toast.bought_dynamite", Notebook::LMB);
-    case ShopItemId::C4:
-      return Loc::F("toast.bought_c4", Notebook::LMB);
+    case ShopItemId::Dynamite: return Loc::F("toast.bought_dynamite", Notebook::LMB);
+    case ShopItemId::C4: return Loc::F("toast.bought_c4", Notebook::LMB);
   }
   return Loc::Upper(item.Desc());
 }

@@ -1,5 +1,7 @@
 #include "ui/hud/toolbar.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "game/progress/progress.h"

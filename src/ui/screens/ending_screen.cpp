@@ -1,5 +1,7 @@
 #include "ui/screens/ending_screen.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
 

@@ -1,5 +1,7 @@
 #include "ui/screens/shop_page.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <optional>
 
