@@ -4,6 +4,7 @@
 #include "content/materials/tool_materials.h"
 #include "content/materials/world_materials.h"
 #include "content/models/equipment.h"
+#include "content/scenes/catalogues.h"
 #include "content/scenes/game_scenes.h"
 #include "content/sounds/sounds.h"
 #include "game/progress/achievements.h"
@@ -73,6 +74,7 @@ void DefineContent() {
   DefineWorldMaterials();
   DefineToolMaterials();
   DefineEquipment();
+  DefineProps();
   DefineSounds();
 }
 

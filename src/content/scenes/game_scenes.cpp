@@ -1,5 +1,6 @@
 #include "content/scenes/game_scenes.h"
 
+#include "content/scenes/catalogues.h"
 #include "content/scenes/cell.h"
 #include "content/scenes/player_setup.h"
 #include "content/sounds/effects.h"
@@ -25,6 +26,7 @@ constexpr Color CellAmbient{0.44f, 0.46f, 0.5f};
 
 WorldBuilder& AssembleStage() {
   AssembleCell();
+  AssembleCatalogues();
   Node::Create("Sfx").Add<Sfx>(SoundGroups());
   return Node::Create("World").Add<WorldBuilder>();
 }
