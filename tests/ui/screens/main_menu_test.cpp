@@ -165,6 +165,8 @@ TEST_F(PauseMenu, LeavingAsksFirstAndSavesNothing) {
 
   ClickText(game, "pause.main_menu");
   ClickText(game, "pause.leave_yes");
+  ClickText(game, "pause.resume");
+  EXPECT_TRUE(MainMenu::Open()) << "the fader takes the click";
   WaitForTitle(game);
   EXPECT_FALSE(MainMenu::Open());
   ClickText(game, "title.continue");
