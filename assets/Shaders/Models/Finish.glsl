@@ -61,7 +61,12 @@ void main() {
   Surface surface = MatteSurface(vPosition, normalize(vNormal), albedo);
   surface.smoothness = mix(vSheen.x, 0.55, chip) * (1.0 - 0.5 * dirt);
   surface.metallic = mix(vSheen.y, 0.7, chip) * (1.0 - 0.4 * dirt);
-  surface.emission = _EmissionColor.rgb + vColor * vWear.z;
+  // Ambient light alone is flat. Favouring what faces up and towards the eye keeps the form in an unlit tunnel.
+  float facing = Saturate(dot(surface.normal, normalize(uCameraPosition - vPosition)));
+  surface.occlusion = 0.55 + 0.35 * surface.normal.y + 0.85 * facing;
+  // What glows is hottest where one looks straight into it.
+  float core = facing * facing;
+  surface.emission = _EmissionColor.rgb + (vColor * (0.55 + 0.9 * core) + 0.12 * core * core) * vWear.z;
   fragColor = vec4(Shade(surface), 1.0);
 }
 

@@ -10,7 +10,7 @@ namespace ArmAnatomy {
 
 inline constexpr float ForearmLength = 0.36f;
 /// The cloth ends this far behind the wrist.
-inline constexpr float WrapLength = 0.075f;
+inline constexpr float WrapLength = 0.05f;
 
 struct Digit {
   std::array<const char*, 3> bones;

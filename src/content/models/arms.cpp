@@ -12,8 +12,8 @@ using ArmAnatomy::WrapLength;
 namespace {
 
 /// Where the right wrist is seen at rest, and which way its forearm points, in the camera's space.
-const Vec3 WristInView{0.2f, -0.19f, 0.35f};
-const Vec3 ForearmInView{-24, -16, -18};
+const Vec3 WristInView{0.21f, -0.195f, 0.33f};
+const Vec3 ForearmInView{-29, -13, -13};
 
 /// From the wrist, along the forearm.
 constexpr float HandOffset = 0.03f;

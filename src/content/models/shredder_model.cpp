@@ -12,9 +12,9 @@ using namespace Shapes;
 
 namespace {
 
-constexpr Finish Enamel = Paint(Color::Hex(0x3f6f6a));
-constexpr Finish Yellow{.color = Color::Hex(0xe8b420), .smoothness = 0.4f, .chips = 0.75f, .grime = 0.5f};
-constexpr Finish Red = Paint(Color::Hex(0xb23a28));
+constexpr Finish Enamel = Paint(Color::Hex(0x56897f));
+constexpr Finish Yellow{.color = Color::Hex(0xf5c226), .smoothness = 0.4f, .chips = 0.75f, .grime = 0.5f};
+constexpr Finish Red = Paint(Color::Hex(0xc4472f));
 constexpr Finish Scoured{.color = Color::Hex(0x85888c), .smoothness = 0.45f, .metallic = 0.6f, .grime = 0.7f};
 
 constexpr float RimY = 0.75f;
@@ -44,6 +44,8 @@ const Side& Front = Sides[0];
 
 float RollerZ(int index) { return (index - (RollerCount - 1) / 2.0f) * RollerPitch; }
 
+Shape AtCorners(const Shape& shape, float y) { return shape.At(0.398f, y, 0.428f).Paired().Paired(Axis::Forward); }
+
 /// The hopper's walls lean outwards by this much between the chamber and the rim.
 Shape Flared(const Shape& wall) {
   return wall.Warped([](Vec3 at) {
@@ -56,22 +58,20 @@ void AddHopper(Assembly& machine, const Side& side) {
   const float height = RimY - HopperY;
   const float middle = RimY - height / 2 - 0.01f;
   const float width = 2 * side.half - 0.02f;
-  machine.Add(Yellow, Flared(side.At(0, middle, 0.02f)(Box({width, height, 0.02f}, 0.006f, 0.09f))));
+  machine.Add(Yellow, Flared(side.At(0, middle, 0.02f)(Box({width, height, 0.02f}, 0.006f, 0.08f))));
   machine.Add(BlackPaint, Flared(side.At(0, middle - 0.004f, 0.0095f)(Stripes({width - 0.012f, height - 0.04f}, 5))));
-  machine.Add(Scoured, Flared(side.At(0, middle, 0.042f)(Box({width - 0.05f, height, 0.02f}, 0.004f, 0.09f))));
 
   const Mount rim = side.At(0, RimY - 0.012f, 0.03f);
-  machine.Add(Yellow, rim(Box({2 * side.half - 0.125f, 0.024f, 0.06f}, 0.006f, 0.15f)));
+  machine.Add(Yellow, rim(Box({2 * side.half - 0.125f, 0.024f, 0.06f}, 0.006f)));
   machine.Add(BlackPaint, rim(Stripes({2 * side.half - 0.14f, 0.048f}, 7).Turned(90, 0, 0).At(0, 0.012f, 0)));
 }
 
 void AddChamber(Assembly& machine, const Side& side) {
   const float width = 2 * side.half - 0.06f;
-  machine.Add(Enamel, side.At(0, NipY - 0.01f, 0.045f)(Box({width, HopperY - ChamberY, 0.03f}, 0.008f, 0.07f)));
-  machine.Add(Iron,
-              side.At(0, ChamberY, 0.04f)(
-                  Box({width + 0.03f, 0.026f, 0.05f}, 0.005f, 0.15f).Row(2, {0, HopperY - ChamberY - 0.008f, 0})));
-  const Shape bolts = Disc(0.008f, 0.006f, 6).Row(7, {(width - 0.06f) / 6, 0, 0});
+  machine.Add(Enamel, side.At(0, NipY - 0.01f, 0.045f)(Box({width, HopperY - ChamberY, 0.03f}, 0.008f)));
+  machine.Add(Iron, side.At(0, ChamberY, 0.04f)(
+                        Box({width + 0.03f, 0.026f, 0.05f}, 0.005f).Row(2, {0, HopperY - ChamberY - 0.008f, 0})));
+  const Shape bolts = Stud(0.009f).Turned(-90, 0, 0).Row(5, {(width - 0.06f) / 4, 0, 0});
   machine.Add(Steel, side.At(0.03f - width / 2, ChamberY, 0.015f)(bolts.Row(2, {0, HopperY - ChamberY - 0.008f, 0})));
 }
 
@@ -126,20 +126,23 @@ void AddMotor(Assembly& machine) {
   machine.Add(Rubber, Tube(cable, 0.011f, 6));
 }
 
-void AddStand(Assembly& machine) {
-  const auto atCorners = [](const Shape& shape, float y) {
-    return shape.At(0.398f, y, 0.428f).Paired().Paired(Axis::Forward);
-  };
-  machine.Add(Iron, atCorners(Box({0.05f, ChamberY, 0.05f}, 0.006f, 0.1f), ChamberY / 2));
-  machine.Add(Iron, atCorners(Box({0.07f, 0.032f, 0.07f}, 0.008f), RimY - 0.013f));
-  machine.Add(Steel, atCorners(Stud(0.013f), RimY + 0.003f));
-  machine.Add(Enamel, Box({0.76f, 0.3f, 0.62f}, 0.015f, 0.1f).At(0, 0.2f, 0.11f));
-  machine.Add(Soot, Box({0.78f, 0.02f, 0.84f}, 0.004f).At(0, ChamberY + 0.005f, 0));
+/// The hopper's lining belongs here, so that the stand alone throws the whole machine's shadow.
+ModelPart Stand() {
+  Assembly stand;
+  for (const Side& side : Sides) {
+    const Shape lining = Box({2 * side.half - 0.07f, RimY - NipY, 0.02f}, 0.004f, 0.15f);
+    stand.Add(Scoured, Flared(side.At(0, (RimY + NipY) / 2 - 0.012f, 0.042f)(lining)));
+  }
+  stand.Add(Enamel, AtCorners(Box({0.05f, ChamberY, 0.05f}, 0.006f), ChamberY / 2));
+  stand.Add(Iron, Box({0.87f, 0.06f, 0.93f}, 0.01f, 0.2f).At(0, 0.03f, 0));
+  stand.Add(Enamel, Box({0.76f, 0.3f, 0.62f}, 0.015f, 0.25f).At(0, 0.2f, 0.11f));
+  stand.Add(Soot, Box({0.78f, 0.02f, 0.84f}, 0.004f).At(0, ChamberY + 0.005f, 0));
   for (const Mount& mount :
        {Sides[1].At(0, 0.2f, 0.04f), Sides[2].At(-0.11f, 0.2f, 0.05f), Sides[3].At(0.11f, 0.2f, 0.05f)}) {
-    AddVent(machine, mount, {0.36f, 0.15f}, 6, Enamel);
-    machine.Add(Steel, mount(Rivets({0.46f, 0.17f}, 0.01f)));
+    AddVent(stand, mount, {0.36f, 0.15f}, 6, Enamel);
+    stand.Add(Steel, mount(Rivets({0.46f, 0.17f}, 0.01f)));
   }
+  return stand.Bake("Shredder");
 }
 
 ModelPart Machine() {
@@ -151,7 +154,8 @@ ModelPart Machine() {
   }
   AddControls(machine);
   AddMotor(machine);
-  AddStand(machine);
+  machine.Add(Iron, AtCorners(Box({0.07f, 0.032f, 0.07f}, 0.008f), RimY - 0.013f));
+  machine.Add(Steel, AtCorners(Stud(0.013f), RimY + 0.003f));
   return machine.Bake("Visual");
 }
 
@@ -168,9 +172,9 @@ Shape Cutter() {
     }
   }
   const auto wear = [](Vec3 at) {
-    return Colors::White.Shaded(Lerp(0.45f, 1.1f, InverseLerp(RootRadius, TipRadius, Length(Vec2(at)))));
+    return Colors::White.Shaded(Lerp(0.55f, 1.45f, InverseLerp(RootRadius, TipRadius, Length(Vec2(at)))));
   };
-  return Plate(outline, CutterPitch * 0.42f, 0).Tinted(wear).Turned(0, 90, 0);
+  return Plate(outline, CutterPitch * 0.36f, 0).Tinted(wear).Turned(0, 90, 0);
 }
 
 /// Neighbours differ in `hand`, 1 or -1: their cutters pass between each other, and their teeth hook into the nip.
@@ -180,7 +184,7 @@ ModelPart Roller(float hand) {
   roller.Add(Iron, Cylinder(0.058f, 0.76f, 10).Along(Axis::Right));
   for (int i = 0; i < CuttersPerRoller; ++i) {
     const float x = (i - (CuttersPerRoller - 1) / 2.0f + hand / 4) * CutterPitch;
-    roller.Add(Steel, cutter.Turned(i * 17.0f, 0, 0).At(x, 0, 0));
+    roller.Add(Scoured, cutter.Turned(i * 17.0f, 0, 0).At(x, 0, 0));
   }
   return roller.Bake({});
 }
@@ -195,7 +199,5 @@ ModelPtr MakeShredder() {
     roller.name = fmt::format("Roller{}", i);
     roller.position = {0, NipY, RollerZ(i)};
   }
-  Assembly base;
-  base.Add(Iron, Box({0.87f, 0.06f, 0.93f}, 0.01f, 0.15f).At(0, 0.03f, 0));
-  return ModelOf(base.Bake("Shredder"), std::move(parts));
+  return ModelOf(Stand(), std::move(parts));
 }

@@ -98,7 +98,12 @@ void AddFlask(Gun& gun, Vec3 center, float radius, float length, Color light) {
                             {0, length * 0.53f}},
                            16);
   gun.body.Add(Glowing(light.Shaded(0.85f), 0.55f), glass.At(center));
-  gun.body.Add(Iron, (cap.Paired(Axis::Forward) + Hoop(radius + 0.002f, 0, 0.007f)).At(center));
+  gun.body.Add(Steel, (cap.Paired(Axis::Forward) + Hoop(radius + 0.002f, 0, 0.007f)).At(center));
+
+  const Mount outlet{center - Axis::Forward * (length * 0.52f)};
+  const auto hose = Paths::Through({{0, 0, 0}, {0, -0.002f, -0.018f}, {0, -0.016f, -0.03f}, {0, -0.04f, -0.03f}}, 3);
+  gun.body.Add(Brass, outlet(Disc(0.011f, 0.01f, 6)));
+  gun.body.Add(Rubber, outlet(Tube(hose, 0.0065f)));
 }
 
 void TinCan(Gun& gun) {
@@ -153,7 +158,17 @@ void ArmyCanister(Gun& gun) {
   AddCarryHandle(gun, 0.066f, 0.07f, 0.185f, Matte(Color::Hex(0x6b4a2a)));
   AddDial(gun.body, {{-0.061f, 0.031f, 0.122f}, {-1, 0.55f, -0.3f}}, 0.028f, Iron, Light);
 
+  const auto pipe = Paths::Through({{0, 0.02f, 0.005f},
+                                    {0.012f, 0.046f, 0.004f},
+                                    {0.034f, 0.066f, 0.04f},
+                                    {0.036f, 0.066f, 0.12f},
+                                    {0.034f, 0.064f, 0.21f},
+                                    {0.02f, 0.04f, 0.24f}},
+                                   3);
+  gun.body.Add(Copper, Tube(pipe, 0.0045f, 6));
   const Mount rear{{0, 0, 0.004f}};
+  gun.body.Add(Sage, rear(Bezel(0.047f, 0.012f, 0.012f).At(0, 0, 0.01f)));
+  gun.body.Add(Steel, rear(RivetRing(0.041f, 10, 0.003f).At(0, 0, -0.002f)));
   gun.body.Add(Brass, rear(Disc(0.028f, 0.006f) + Disc(0.008f, 0.024f, 8)));
   const Shape wheel = Torus(0.024f, 0.007f) + Tube({{0, 0, 0}, {0.024f, 0, 0}}, 0.0028f, 5).Around(5);
   gun.body.Add(Paint(Color::Hex(0xa83a2a)), wheel.Along(Axis::Forward).At(0, 0, -0.016f));
@@ -166,7 +181,7 @@ void ArmyCanister(Gun& gun) {
 }
 
 void SiteVacuum(Gun& gun) {
-  constexpr Finish Yellow = Paint(Color::Hex(0xe0ae22));
+  constexpr Finish Yellow = Paint(Color::Hex(0xf0bc28));
   constexpr Color Light{1, 0.8f, 0.42f};
   constexpr float Side = 0.058f;
 
@@ -192,6 +207,7 @@ void SiteVacuum(Gun& gun) {
   gun.body.Add(Steel, Mount{{0, -0.012f, 0}}(Rivets({0.086f, 0.062f}, 0.004f)) +
                           Mount{{0, 0.055f, 0.135f}, Axis::Up}(Rivets({0.084f, 0.19f}, 0.004f)));
   gun.body.Add(Rubber, Box({0.056f, 0.016f, 0.15f}, 0.005f).At(0, 0.058f, 0.135f));
+  gun.body.Add(BlackPaint, Mount{{0, 0.0425f, 0.0125f}, {0, 1, -1}}(Stripes({0.094f, 0.02f}, 4)));
   AddFlask(gun, {0, 0.083f, 0.135f}, 0.028f, 0.15f, Light);
   AddGrip(gun, Rubber);
 
@@ -202,7 +218,7 @@ void SiteVacuum(Gun& gun) {
 }
 
 void TwinTurbine(Gun& gun) {
-  constexpr Finish Orange = Paint(Color::Hex(0xd2641a));
+  constexpr Finish Orange = Paint(Color::Hex(0xe8741e));
   constexpr Finish Peach = Paint(Color::Hex(0xffb068));
   constexpr Color Light{0.68f, 1, 0.35f};
   constexpr float Side = 0.068f;
@@ -238,10 +254,11 @@ void TwinTurbine(Gun& gun) {
 }
 
 void Furnace(Gun& gun) {
-  constexpr Finish Armour = Paint(Color::Hex(0x766966));
+  constexpr Finish Armour = Paint(Color::Hex(0x867773));
   constexpr Finish Pale = Paint(Color::Hex(0xb8aca8));
   constexpr Finish WhiteHot = Glowing({1, 0.88f, 0.66f});
   constexpr float Side = 0.074f;
+  const Mount shoulder{{0, 0.0525f, 0.025f}, {0, 0.04f, -0.035f}};
 
   gun.body.Add(Armour, Profile({{0.035f, -0.085f},
                                 {0.29f, -0.085f},
@@ -256,11 +273,11 @@ void Furnace(Gun& gun) {
     const auto flank = [&](float out) { return Mount{{side * (Side + out), -0.003f, 0.17f}, Axis::Right * side}; };
     gun.body.Add(Pale, flank(0)(Box({0.23f, 0.11f, 0.012f}, 0.004f)));
     gun.body.Add(Iron, flank(0.006f)(Rivets({0.2f, 0.084f}, 0.006f)));
-    AddVent(gun.body, flank(0.006f), {0.15f, 0.064f}, 4, WhiteHot);
+    AddVent(gun.body, flank(0.006f), {0.15f, 0.066f}, 3, WhiteHot);
   }
   AddVent(gun.body, {{0, -0.008f, 0.005f}}, {0.085f, 0.055f}, 4, WhiteHot);
   gun.body.Add(Steel, Mount{{0, -0.008f, 0.005f}}(Rivets({0.114f, 0.06f}, 0.0055f)) +
-                          Mount{{0, 0.07f, 0.2f}, Axis::Up}(Rivets({0.11f, 0.17f}, 0.0055f)));
+                          Mount{{0, 0.074f, 0.212f}, Axis::Up}(Rivets({0.085f, 0.14f}, 0.0055f)));
   const Shape stack = Lathe({{0.02f, 0},
                              {0.02f, 0.022f},
                              {0.015f, 0.026f},
@@ -273,7 +290,10 @@ void Furnace(Gun& gun) {
   const auto stacks = [](const Shape& shape) { return shape.Turned(-32, 0, -8).At(0.036f, 0.054f, 0.085f).Paired(); };
   gun.body.Add(Steel, stacks(stack));
   gun.body.Add(Glowing({1, 0.6f, 0.25f}), stacks(Cylinder(0.012f, 0.004f, 10).At(0, 0.056f, 0)));
-  AddCarryHandle(gun, 0.07f, 0.15f, 0.29f, Rubber);
+  gun.body.Add(Paint(Color::Hex(0xe8b420)), shoulder(Box({0.12f, 0.03f, 0.001f}, 0)));
+  gun.body.Add(BlackPaint, shoulder(Stripes({0.12f, 0.03f}, 4).At(0, 0, -0.0003f)));
+  gun.body.Add(Pale, Box({0.11f, 0.008f, 0.17f}, 0.003f).At(0, 0.07f, 0.212f));
+  AddCarryHandle(gun, 0.074f, 0.15f, 0.28f, Rubber);
   AddGrip(gun, Rubber);
 
   gun.nozzle.Add(Iron, Barrel({{0.06f, 0.32f}, {0.06f, 0.49f}}));
@@ -287,11 +307,11 @@ void Furnace(Gun& gun) {
 
 void VioletCannon(Gun& gun) {
   constexpr Finish Violet{
-      .color = Color::Hex(0x5c34a0), .smoothness = 0.72f, .metallic = 0.3f, .chips = 0.3f, .grime = 0.15f};
-  constexpr Finish Lilac = Polished(Color::Hex(0xb99ce8));
+      .color = Color::Hex(0x6840ac), .smoothness = 0.72f, .metallic = 0.3f, .chips = 0.3f, .grime = 0.15f};
+  constexpr Finish Lilac = Metal(Color::Hex(0xd2bcf5));
   constexpr Finish Night = Plastic(Color::Hex(0x271a48));
   constexpr Color Light{0.8f, 0.55f, 1};
-  const Vec3 core{0, 0.04f, 0.165f};
+  const Vec3 core{0, 0.03f, 0.165f};
 
   gun.body.Add(Violet, Tank(0.098f, 0.3f).At(core));
   gun.body.Add(Night, Hoop(0.1f, -0.082f, 0.016f).Paired(Axis::Forward).At(core));
@@ -305,13 +325,18 @@ void VioletCannon(Gun& gun) {
     gun.body.Add(Glowing(Colors::White), port(star.Scaled(0.034f).At(0, 0, -0.016f)));
   }
   const Shape crest = Profile({{0, 0}, {0.075f, 0}, {-0.012f, 0.048f}}, 0.012f, 0.003f);
-  gun.body.Add(Lilac, crest.Row(3, {0, 0, 0.055f}).At(0, 0.132f, 0.085f));
+  gun.body.Add(Lilac, crest.Row(3, {0, 0, 0.055f}).At(0, 0.122f, 0.085f));
+  const auto rib =
+      Paths::Through({{0, 0.048f, -0.142f}, {0, 0.076f, -0.129f}, {0, 0.093f, -0.11f}, {0, 0.098f, -0.088f}}, 2);
+  gun.body.Add(Lilac, Tube(rib, 0.006f, 6).Around(8, Axis::Forward).At(core));
+  gun.body.Add(Glowing(Light), Tube(rib, 0.0025f, 4).Turned(0, 0, 22.5f).Around(8, Axis::Forward).At(core));
   AddGrip(gun, Night);
 
   gun.nozzle.Add(Night, Barrel({{0.055f, 0.28f}, {0.055f, 0.49f}}));
   gun.nozzle.Add(Glowing(Light), Torus(0.074f, 0.018f, 24).Along(Axis::Forward).At(0, 0, 0.36f).Row(3, {0, 0, 0.046f}));
-  gun.nozzle.Add(Lilac,
-                 Tube({{0, 0.086f, 0.29f}, {0, 0.086f, 0.54f}}, 0.005f, 6).Turned(0, 0, 30).Around(6, Axis::Forward));
+  gun.nozzle.Add(Lilac, Tube({{0, 0.05f, 0.29f}, {0, 0.084f, 0.33f}, {0, 0.086f, 0.35f}, {0, 0.086f, 0.53f}}, 0.005f, 6)
+                            .Turned(0, 0, 30)
+                            .Around(6, Axis::Forward));
   gun.nozzle.Add(Violet, Funnel({0.058f, 0.475f}, {0.122f, gun.mouth - 0.022f}));
   gun.nozzle.Add(Glowing(Light),
                  Hoop(0.125f, gun.mouth - 0.022f, 0.008f, 0.008f) + Barrel({{0.082f, 0.517f}, {0, 0.52f}}));

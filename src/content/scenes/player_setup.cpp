@@ -7,6 +7,7 @@
 #include "platform/audio/sound_source.h"
 #include "platform/physics/character_controller.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/node.h"
 #include "platform/scene/resources.h"
 #include "player/camera_shake.h"
@@ -94,6 +95,8 @@ void AssembleShredder() {
   parts.visual = machine.FindChild("Visual");
   for (Node* child : machine.Children()) {
     if (child->Name().starts_with("Roller")) parts.rollers.emplace_back(child);
+    // These never rest, and would have the light redraw its shadows in every frame. The stand casts for them.
+    SetCastsShadows(*child, false);
   }
   parts.humClip = Load<SoundClip>("Sounds/ShredderHum");
   parts.dustMaterial = Load<Material>("FX/ShredderDust");
