@@ -30,7 +30,7 @@ class Session : public testing::Test {
   GameHarness game;
 };
 
-TEST_F(Session, ANewGameStartsInOrderAndIsSavedOnce) {
+TEST_F(Session, ANewGameStartsInOrderAndIsSaved) {
   std::vector<std::string> heard;
   Node& listener = Node::Create("Listener");
   listener.KeepAcrossScenes();
@@ -42,7 +42,7 @@ TEST_F(Session, ANewGameStartsInOrderAndIsSavedOnce) {
 
   GameSession::NewGame(2, GameSession::GeneratedWorld, "Ada");
   EXPECT_EQ(GameSession::Slot(), GameSession::NoSlot);
-  game.Run(5);
+  game.FinishFade();
   EXPECT_THAT(heard, testing::ElementsAre("changed", "Ada in 2", "saved"));
   const SaveSystem::Header header = SaveSystem::Read(2).value().header;
   EXPECT_EQ(header.money, 0);
