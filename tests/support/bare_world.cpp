@@ -17,7 +17,7 @@ ModelPtr BoxModel(std::string name, Vec3 size) {
   return model;
 }
 
-BareWorld::BareWorld() {
+BareWorld::BareWorld(const Harness::Options& options) : harness(options) {
   DefineContent();
   ResetGameState();
   AssembleCell();

@@ -12,7 +12,7 @@ ModelPtr BoxModel(std::string name, Vec3 size);
 
 /// The cell with a world builder and box-shaped treasures: no player, no catalogue and no world yet.
 struct BareWorld {
-  BareWorld();
+  explicit BareWorld(const Harness::Options& options = {});
 
   /// Builds a copy of the definition.
   void Build(const WorldDef& world) { builder->Build(std::make_shared<WorldDef>(world)); }

@@ -1,0 +1,47 @@
+#include "player/fists/animated_hand.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/physics/rigid_body.h"
+#include "platform/render/camera.h"
+#include "rock/debris/debris_pool.h"
+#include "support/player_world.h"
+
+namespace {
+
+TEST(Arm, TheLeftMirrorsTheRight) {
+  const PlayerWorld game;
+  const Vec3 right = game.Eye().PointToLocal(game.Rig().Right()->RestFist());
+  const Vec3 left = game.Eye().PointToLocal(game.Rig().Left()->RestFist());
+  EXPECT_GT(right.x, 0);
+  EXPECT_LT(Distance(left, right * Vec3(-1, 1, 1)), 0.001f);
+  EXPECT_TRUE(game.harness.Logged(Log::Level::Error).empty());
+}
+
+TEST(Arm, ReachesNoFurtherThanItsLimitAndLandsOnceInALongFrame) {
+  PlayerWorld game;
+  game.StandAt({-2, 0.02f, -2});
+  AnimatedHand& arm = *game.Rig().Right();
+  int impacts = 0;
+  arm.StartPunch(game.Eye().PointToWorld({0, 0, 4}), [&] { ++impacts; }, 0.5f);
+  arm.Tick(1, 0, 0);
+  EXPECT_NEAR(Distance(arm.FistFront(), arm.RestFist()), AnimatedHand::MaxReach, 0.03f);
+  for (int frame = 0; frame < 3; ++frame) arm.Tick(1, 0, 0);
+  EXPECT_EQ(impacts, 1);
+
+  arm.StartPunch(game.Eye().PointToWorld({0, 0, 1}), [&] { ++impacts; }, 0.5f);
+  arm.SetHolding(false);
+  arm.Tick(1, 0, 0);
+  EXPECT_EQ(impacts, 1);
+}
+
+TEST(Arm, KnocksACubeOutOfItsWay) {
+  PlayerWorld game;
+  const Vec3 target = game.Eye().PointToWorld({0, 0, 1.2f});
+  RigidBody& cube = DebrisPool::I->Spawn(Lerp(game.Rig().Right()->RestFist(), target, 0.5f), Vec3(0), 1);
+  cube.SetUsesGravity(false);
+  game.harness.Click();
+  EXPECT_TRUE(game.harness.RunUntil([&] { return Length(cube.Velocity()) > 1; }, 0.2));
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "game/services/settings.h"
+#include "platform/core/random.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/camera.h"
+#include "player/fists/animated_hand.h"
+#include "rock/debris/debris_pool.h"
+#include "rock/walls/voxel_wall.h"
+#include "support/player_world.h"
+
+namespace {
+
+const Vec3 OpenFloor{-2.2f, 0.02f, -2.5f};
+
+TEST(Body, WalksRunsAndCreepsAtItsSpeeds) {
+  const std::pair<std::vector<Key>, float> gaits[] = {{{Key::W}, 3.5f},
+                                                      {{Key::W, Key::D}, 3.5f},
+                                                      {{Key::W, Key::LeftShift}, 3.5f * 1.65f},
+                                                      {{Key::W, Key::LeftShift, Key::C}, 1.75f}};
+  PlayerWorld game;
+  for (const auto& [keys, speed] : gaits) {
+    game.StandAt(OpenFloor);
+    for (const Key key : keys) game.harness.Press(key);
+    game.harness.Run(0.4);
+    EXPECT_NEAR(Length(game.body->GroundVelocity()), speed, 0.01f);
+    for (const Key key : keys) game.harness.Release(key);
+  }
+}
+
+TEST(Body, LooksWithTheMouseOnlyWhileTheCursorIsLocked) {
+  PlayerWorld game;
+  const auto pitchAfter = [&](float pixels) {
+    game.harness.MoveMouseBy({0, pixels});
+    game.harness.Step();
+    return game.body->Pitch();
+  };
+  EXPECT_EQ(pitchAfter(5000), -85);
+  Settings::SetInvertY(true);
+  EXPECT_FLOAT_EQ(pitchAfter(1000), -5);
+  game.harness.Tap(Key::Escape);
+  EXPECT_FLOAT_EQ(pitchAfter(1000), -5);
+  game.harness.Click();
+  EXPECT_FLOAT_EQ(pitchAfter(1000), 75);
+}
+
+TEST(Body, JumpsAboutAsHighAtEveryFrameRate) {
+  for (const int rate : {30, 60, 240}) {
+    PlayerWorld game(rate);
+    game.harness.Run(0.2);
+    const float floor = game.Feet().y;
+    float peak = 0;
+    game.harness.Press(Key::Space);
+    for (int frame = 0; frame < rate; ++frame) {
+      game.harness.Step();
+      peak = std::max(peak, game.Feet().y - floor);
+    }
+    EXPECT_NEAR(peak, 0.9f, 0.11f) << rate;
+    EXPECT_NEAR(game.Feet().y, floor, 0.002f) << rate;
+  }
+}
+
+TEST(Body, StaysCrouchedUntilThereIsHeadroom) {
+  PlayerWorld game;
+  game.StandAt(OpenFloor);
+  Node::Create("Overhang").Add<BoxCollider>(OpenFloor + Vec3(0, 1.6f, 2), Vec3(1, 0.5f, 2));
+  game.harness.Press(Key::C);
+  game.Hold(Key::W, 1);
+  game.harness.Release(Key::C);
+  game.Hold(Key::Space, 0.5);
+  EXPECT_TRUE(game.body->Crouching());
+  EXPECT_NEAR(game.Eye().Position().y, PlayerController::CrouchEye, 0.03f);
+
+  game.Hold(Key::W, 1.1);
+  game.harness.Run(0.3);
+  EXPECT_NEAR(game.Eye().Position().y, PlayerController::StandEye, 0.03f);
+}
+
+TEST(Body, StopsWithItsFistsAtTheRockAndSlidesAlongIt) {
+  PlayerWorld game;
+  game.Hold(Key::W, 1);
+  EXPECT_NEAR(game.Rig().Right()->RestFist().z, 3 - AnimatedHand::FistRadius, 0.07f);
+  game.harness.Press(Key::D);
+  game.Hold(Key::W, 0.5);
+  EXPECT_GT(game.Feet().x, 1);
+}
+
+TEST(Body, ScootsACubeToTheSideThatItLiesOn) {
+  PlayerWorld game;
+  game.StandAt(OpenFloor);
+  const Vec3 start = OpenFloor + Vec3(0.04f, 0.045f, 0.85f);
+  const RigidBody& cube = DebrisPool::I->Spawn(start, Vec3(0), VoxelWall::Concrete);
+  game.Hold(Key::W, 0.35);
+  EXPECT_GT(cube.Position().x, start.x + 0.02f);
+}
+
+/// The eye or a corner of the near plane is in rock.
+bool SeesThroughRock() {
+  const Camera& camera = *Camera::Main();
+  for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)}) {
+    if (VoxelWall::SolidAt(camera.ViewportToWorld({corner, camera.nearPlane}))) return true;
+  }
+  return VoxelWall::SolidAt(camera.Owner().Position());
+}
+
+TEST(Body, NeverSinksSticksOrSeesThroughTheTunnelThatItDigs) {
+  PlayerWorld game;
+  Harness& harness = game.harness;
+  game.Rig().damage = 1000;
+  game.Rig().punchInterval = 0.15f;
+  VoxelWall::PunchPattern = {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+  harness.Press(MouseButton::Left);
+  harness.Press(Key::W);
+
+  for (int move = 0; move < 160; ++move) {
+    DebrisPool::I->Clear();
+    game.LookAt({Random::Range(-0.5f, 0.5f), Random::Range(0, 2), game.Feet().z + 0.9f});
+    for (const Key key : {Key::A, Key::D, Key::C, Key::Space, Key::LeftShift}) {
+      Random::Value() < 0.25f ? harness.Press(key) : harness.Release(key);
+    }
+    for (int frame = 0; frame < 12; ++frame) {
+      harness.Step();
+      ASSERT_GT(game.Feet().y, -0.001f) << move;
+      ASSERT_FALSE(SeesThroughRock()) << move;
+      ASSERT_FALSE(Physics::CapsuleTouches(game.Feet() + Axis::Up * 0.16f, game.Eye().Position(), 0.13f, QueryMask::World))
+          << move;
+    }
+  }
+  EXPECT_GT(game.Feet().z, 7);
+}
+
+}  // namespace
