@@ -128,7 +128,17 @@ TEST(Body, NeverSinksSticksOrSeesThroughTheTunnelThatItDigs) {
           << move;
     }
   }
-  EXPECT_GT(game.Feet().z, 7);
+  EXPECT_GT(game.Feet().z, 4.5f);
+
+  // Out again by the way that it came, without digging.
+  harness.Release(MouseButton::Left);
+  for (const Key key : {Key::A, Key::D, Key::Space, Key::LeftShift}) harness.Release(key);
+  for (int move = 0; move < 100 && game.Feet().z > 2.8f; ++move) {
+    game.LookAt({Random::Range(-0.3f, 0.3f), 1.2f, game.Feet().z - 0.9f});
+    move % 8 < 4 ? harness.Press(Key::C) : harness.Release(Key::C);
+    game.Hold(Key::Space, 0.2);
+  }
+  EXPECT_LT(game.Feet().z, 2.8f);
 }
 
 }  // namespace

@@ -5,11 +5,13 @@
 #include "game/progress/achievements.h"
 #include "game/services/loc.h"
 #include "game/services/sfx.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/scene/node.h"
 #include "player/fists/punch_rig.h"
 #include "player/motion.h"
 #include "player/treasure/valuable.h"
+#include "rock/game_layers.h"
 #include "ui/hud/hud.h"
 
 namespace {
@@ -54,6 +56,13 @@ void Lay(Valuable& treasure, int index) {
   treasure.Owner().SetLocalPose(position, TurnInHeap(treasure, index, place));
 }
 
+/// The end of the reach, or, where that is blocked, a place before the obstacle with room for a treasure.
+Vec3 ShortOfRock(Vec3 eye, Vec3 reach) {
+  constexpr float Clearance = 0.14f;
+  const auto hit = Physics::SphereCast(eye, Clearance, reach, Length(reach), QueryMask::Scenery);
+  return eye + (hit ? Limited(reach, hit->distance) : reach);
+}
+
 }  // namespace
 
 bool Placer::Holding() {
@@ -94,7 +103,7 @@ void Placer::ThrowAll() {
     Valuable& treasure = *carried.back();
     treasure.Owner().SetParent(nullptr, Node::Keep::WorldPose);
     treasure.SetShown(true);
-    treasure.Throw(eye.Position() + eye.Forward() * 0.55f - eye.Up() * 0.1f + offset,
+    treasure.Throw(ShortOfRock(eye.Position(), eye.Forward() * 0.55f - eye.Up() * 0.1f + offset),
                    eye.Forward() * 6.5f + Axis::Up * 1.2f + offset * 3.f);
   }
   PunchRig::I->Equip(PunchRig::Tool::Hands);
