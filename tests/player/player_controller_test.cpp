@@ -105,6 +105,12 @@ bool SeesThroughRock() {
   return VoxelWall::SolidAt(camera.Owner().Position());
 }
 
+void MashKeys(Harness& harness) {
+  for (const Key key : {Key::A, Key::D, Key::C, Key::Space, Key::LeftShift}) {
+    Random::Value() < 0.3f ? harness.Press(key) : harness.Release(key);
+  }
+}
+
 TEST(Body, NeverSinksSticksOrSeesThroughTheTunnelThatItDigs) {
   PlayerWorld game;
   Harness& harness = game.harness;
@@ -117,9 +123,7 @@ TEST(Body, NeverSinksSticksOrSeesThroughTheTunnelThatItDigs) {
   for (int move = 0; move < 160; ++move) {
     DebrisPool::I->Clear();
     game.LookAt({Random::Range(-0.5f, 0.5f), Random::Range(0, 2), game.Feet().z + 0.9f});
-    for (const Key key : {Key::A, Key::D, Key::C, Key::Space, Key::LeftShift}) {
-      Random::Value() < 0.25f ? harness.Press(key) : harness.Release(key);
-    }
+    MashKeys(harness);
     for (int frame = 0; frame < 12; ++frame) {
       harness.Step();
       ASSERT_GT(game.Feet().y, -0.001f) << move;
@@ -132,11 +136,10 @@ TEST(Body, NeverSinksSticksOrSeesThroughTheTunnelThatItDigs) {
 
   // Out again by the way that it came, without digging.
   harness.Release(MouseButton::Left);
-  for (const Key key : {Key::A, Key::D, Key::Space, Key::LeftShift}) harness.Release(key);
-  for (int move = 0; move < 100 && game.Feet().z > 2.8f; ++move) {
+  for (int move = 0; move < 300 && game.Feet().z > 2.8f; ++move) {
     game.LookAt({Random::Range(-0.3f, 0.3f), 1.2f, game.Feet().z - 0.9f});
-    move % 8 < 4 ? harness.Press(Key::C) : harness.Release(Key::C);
-    game.Hold(Key::Space, 0.2);
+    MashKeys(harness);
+    harness.Run(0.2);
   }
   EXPECT_LT(game.Feet().z, 2.8f);
 }

@@ -27,7 +27,7 @@ float Sleeve() {
   float swirl = smoothstep(0.45, 1.0, sin((flow + vUv.x * 3.0) * Tau));
   float wisps = 0.55 + 0.45 * sin((vUv.x * 7.0 - flow * 0.35) * Tau);
   float ends = smoothstep(0.0, 0.05, vUv.y) * smoothstep(1.0, 0.45, vUv.y);
-  return ends * (0.008 + _Power * (0.008 + 0.075 * swirl * wisps));
+  return ends * (0.012 + _Power * (0.012 + 0.1 * swirl * wisps));
 }
 
 float Cap() {

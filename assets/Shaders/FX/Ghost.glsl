@@ -15,7 +15,7 @@ uniform vec4 _Color;
 
 void main() {
   float lines = 0.85 + 0.15 * sin(vRimPosition.y * 260.0 - uTime.y * 6.0);
-  fragColor = Premultiplied(vec4(_Color.rgb, _Color.a * lines * (0.16 + 0.55 * Rim() * Rim())));
+  fragColor = Premultiplied(vec4(_Color.rgb, _Color.a * lines * (0.25 + 0.6 * Rim() * Rim())));
 }
 
 #endif
