@@ -120,9 +120,9 @@ TEST(Body, NeverSinksSticksOrSeesThroughTheTunnelThatItDigs) {
   harness.Press(MouseButton::Left);
   harness.Press(Key::W);
 
-  for (int move = 0; move < 160; ++move) {
+  for (int move = 0; move < 1000 && game.Feet().z < 6; ++move) {
     DebrisPool::I->Clear();
-    game.LookAt({Random::Range(-0.5f, 0.5f), Random::Range(0, 2), game.Feet().z + 0.9f});
+    game.LookAt({Random::Range(-0.7f, 0.7f), Random::Range(-0.3f, 2.3f), game.Feet().z + 0.9f});
     MashKeys(harness);
     for (int frame = 0; frame < 12; ++frame) {
       harness.Step();
@@ -132,11 +132,11 @@ TEST(Body, NeverSinksSticksOrSeesThroughTheTunnelThatItDigs) {
           << move;
     }
   }
-  EXPECT_GT(game.Feet().z, 4.5f);
+  EXPECT_GE(game.Feet().z, 6);
 
   // Out again by the way that it came, without digging.
   harness.Release(MouseButton::Left);
-  for (int move = 0; move < 300 && game.Feet().z > 2.8f; ++move) {
+  for (int move = 0; move < 1000 && game.Feet().z > 2.8f; ++move) {
     game.LookAt({Random::Range(-0.3f, 0.3f), 1.2f, game.Feet().z - 0.9f});
     MashKeys(harness);
     harness.Run(0.2);
