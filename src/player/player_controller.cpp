@@ -158,7 +158,8 @@ Vec3 PlayerController::WishedDirection() const {
 }
 
 void PlayerController::Crouch(bool wanted) {
-  crouching = wanted || (crouching && !HasHeadroom());
+  // Asked all the way up: a body that is still rising may be walked under a low ceiling, and would grow into it.
+  crouching = wanted || (crouch > 0 && !HasHeadroom());
   const float before = std::exchange(crouch, MoveTowards(crouch, crouching ? 1 : 0, CrouchRate * Time::Delta()));
   if (crouch != before) FitToCrouch();
 }

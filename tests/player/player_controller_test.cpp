@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/progress/progress.h"
 #include "game/services/settings.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
@@ -105,43 +106,55 @@ bool SeesThroughRock() {
   return VoxelWall::SolidAt(camera.Owner().Position());
 }
 
-void MashKeys(Harness& harness) {
-  for (const Key key : {Key::A, Key::D, Key::C, Key::Space, Key::LeftShift}) {
-    Random::Value() < 0.3f ? harness.Press(key) : harness.Release(key);
+/// Punches without a break, with fists that break any rock.
+struct Digger : PlayerWorld {
+  Digger() {
+    Progress::SetLevel(UpgradeId::PunchArea, 1);
+    Progress::Apply();
+    Rig().damage = 1000;
+    Rig().punchInterval = 0.1f;
+    harness.Press(MouseButton::Left);
   }
-}
+};
 
-TEST(Body, NeverSinksSticksOrSeesThroughTheTunnelThatItDigs) {
-  PlayerWorld game;
-  Harness& harness = game.harness;
-  game.Rig().damage = 1000;
-  game.Rig().punchInterval = 0.15f;
-  VoxelWall::PunchPattern = {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
-  harness.Press(MouseButton::Left);
-  harness.Press(Key::W);
-
-  for (int move = 0; move < 1000 && game.Feet().z < 6; ++move) {
+TEST(Body, NeverSinksOrSeesThroughRockHoweverItThrashesAboutInItsBurrow) {
+  Digger game;
+  game.harness.Press(Key::W);
+  for (int move = 0; move < 400; ++move) {
     DebrisPool::I->Clear();
     game.LookAt({Random::Range(-0.7f, 0.7f), Random::Range(-0.3f, 2.3f), game.Feet().z + 0.9f});
-    MashKeys(harness);
+    for (const Key key : {Key::A, Key::D, Key::C, Key::Space, Key::LeftShift}) {
+      Random::Value() < 0.3f ? game.harness.Press(key) : game.harness.Release(key);
+    }
     for (int frame = 0; frame < 12; ++frame) {
-      harness.Step();
-      ASSERT_GT(game.Feet().y, -0.001f) << move;
+      game.harness.Step();
+      const Vec3 shins = game.Feet() + Axis::Up * PlayerController::BodyRadius;
+      ASSERT_GT(game.Feet().y, 0) << move;
       ASSERT_FALSE(SeesThroughRock()) << move;
-      ASSERT_FALSE(Physics::CapsuleTouches(game.Feet() + Axis::Up * 0.16f, game.Eye().Position(), 0.13f, QueryMask::World))
-          << move;
+      ASSERT_FALSE(Physics::CapsuleTouches(shins, game.Eye().Position(), 0.13f, QueryMask::World)) << move;
     }
   }
-  EXPECT_GE(game.Feet().z, 6);
+  EXPECT_GT(game.Feet().z, 3);
+}
 
-  // Out again by the way that it came, without digging.
-  harness.Release(MouseButton::Left);
-  for (int move = 0; move < 1000 && game.Feet().z > 2.8f; ++move) {
-    game.LookAt({Random::Range(-0.3f, 0.3f), 1.2f, game.Feet().z - 0.9f});
-    MashKeys(harness);
-    harness.Run(0.2);
+TEST(Body, WalksStraightOutOfARaggedTunnelThatItDug) {
+  Digger game;
+  for (int round = 0; round < 30 && game.Feet().z < 7; ++round) {
+    for (int spot = 0; spot < 28; ++spot) {
+      const Vec3 face = Vec3(IVec3(spot % 4, spot / 4, 0)) * 0.3f + Vec3(-0.45f, 0.1f, game.Feet().z + 0.9f);
+      game.LookAt(face + Random::InUnitBall() * 0.1f);
+      game.harness.Run(0.12);
+      DebrisPool::I->Clear();
+    }
+    game.LookAt({0, 1.6f, 30});
+    game.Hold(Key::W, 0.15);
   }
-  EXPECT_LT(game.Feet().z, 2.8f);
+  ASSERT_GE(game.Feet().z, 7);
+
+  game.harness.Release(MouseButton::Left);
+  game.LookAt({0, 1.6f, 0});
+  game.Hold(Key::W, 1.6);
+  EXPECT_LT(game.Feet().z, 3);
 }
 
 }  // namespace
