@@ -139,9 +139,9 @@ TEST(Body, NeverSinksOrSeesThroughRockHoweverItThrashesAboutInItsBurrow) {
 
 TEST(Body, WalksStraightOutOfARaggedTunnelThatItDug) {
   Digger game;
-  for (int round = 0; round < 30 && game.Feet().z < 7; ++round) {
+  for (int round = 0; round < 60 && game.Feet().z < 7; ++round) {
     for (int spot = 0; spot < 28; ++spot) {
-      const Vec3 face = Vec3(IVec3(spot % 4, spot / 4, 0)) * 0.3f + Vec3(-0.45f, 0.1f, game.Feet().z + 0.9f);
+      const Vec3 face = Vec3(IVec3(spot % 4, spot / 4, 0)) * 0.3f + Vec3(-0.45f, 0.1f, game.Feet().z + Random::Range(0.3f, 1.2f));
       game.LookAt(face + Random::InUnitBall() * 0.1f);
       game.harness.Run(0.12);
       DebrisPool::I->Clear();

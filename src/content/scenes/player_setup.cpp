@@ -86,8 +86,7 @@ Node& AssemblePlayer() {
 }
 
 void AssembleShredder() {
-  const ModelPtr model = Load<Model>("Models/Shredder");
-  Node& machine = model ? model->Instantiate(nullptr) : Node::Create({});
+  Node& machine = Load<Model>("Models/Shredder")->Instantiate(nullptr);
   machine.SetName("Shredder");
   machine.SetPosition(ShredderPlace);
 

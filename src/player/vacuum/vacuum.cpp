@@ -43,7 +43,7 @@ Node& Vacuum::GripLeft() const { return gun->GripLeft(); }
 void Vacuum::OnCreate() {
   I = this;
   gun = std::make_unique<VacuumGun>(Owner(), state);
-  if (parts.levelModels.empty()) gun->Build(parts.gunModel, parts.gunMaterial, std::nullopt);
+  if (parts.levelModels.empty()) gun->Build(*parts.gunModel, parts.gunMaterial, std::nullopt);
   SetModel(0);
 
   loop = &Owner().Add<SoundSource>();
@@ -83,7 +83,7 @@ void Vacuum::SetModel(int capacityLevel) {
   if (gauge) gauge->Owner().Destroy();
   ModelChanged.Raise(level);
   const bool ownMaterial = level < std::ssize(parts.levelMaterials);
-  gun->Build(parts.levelModels[level], ownMaterial ? parts.levelMaterials[level] : parts.gunMaterial, level);
+  gun->Build(*parts.levelModels[level], ownMaterial ? parts.levelMaterials[level] : parts.gunMaterial, level);
 }
 
 void Vacuum::OnUpdate() {

@@ -41,9 +41,9 @@ Node& AddGrip(Node& gun, const Grip& grip) {
 VacuumGun::VacuumGun(Node& camera, const VacuumState& vacuum)
     : eye(camera), state(vacuum), rig(camera.AddChild("VacuumRig")) {}
 
-void VacuumGun::Build(const ModelPtr& model, const MaterialPtr& material, std::optional<int> level) {
+void VacuumGun::Build(const Model& model, const MaterialPtr& material, std::optional<int> level) {
   rig.DestroyChildren();
-  gun = model ? &model->Instantiate(&rig) : &rig.AddChild({});
+  gun = &model.Instantiate(&rig);
   gun->SetName("VacuumGun");
   if (material) SetMaterialBelow(*gun, material);
   SetCastsShadows(*gun, false);

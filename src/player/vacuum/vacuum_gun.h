@@ -22,7 +22,7 @@ class VacuumGun {
   VacuumGun(Node& camera, const VacuumState& vacuum);
 
   /// Replaces the gun. Its level, if it has one, says where its tip is.
-  void Build(const ModelPtr& model, const MaterialPtr& material, std::optional<int> level);
+  void Build(const Model& model, const MaterialPtr& material, std::optional<int> level);
   void SetShown(bool on);
   void ShakeNozzle();
   /// Late in each frame: the gun rides on the hand, if there is one.
