@@ -2,9 +2,9 @@
 
 #include "game/progress/progress.h"
 #include "platform/core/time.h"
-#include "support/game_harness.h"
-#include "player/player_controller.h"
 #include "platform/scene/scene.h"
+#include "player/player_controller.h"
+#include "support/game_harness.h"
 
 namespace {
 
@@ -39,6 +39,12 @@ void FrameLogic(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(FrameLogic)->ArgName("level")->Arg(0)->Arg(8)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameLogic)
+    ->ArgName("level")
+    ->Arg(0)
+    ->Arg(8)
+    ->UseManualTime()
+    ->Iterations(2000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -137,23 +137,26 @@ TEST(Body, NeverSinksOrSeesThroughRockHoweverItThrashesAboutInItsBurrow) {
   EXPECT_GT(game.Feet().z, 3);
 }
 
-TEST(Body, WalksStraightOutOfARaggedTunnelThatItDug) {
+TEST(Body, WalksInAndOutOfARaggedTunnelThatItDug) {
   Digger game;
+  const auto stepTowards = [&](float north) {
+    game.LookAt({Random::Range(-0.5f, 0.5f), game.Eye().Position().y, game.Feet().z + north * 0.6f});
+    game.Hold(Key::W, 0.15);
+  };
   for (int round = 0; round < 60 && game.Feet().z < 7; ++round) {
     for (int spot = 0; spot < 28; ++spot) {
-      const Vec3 face = Vec3(IVec3(spot % 4, spot / 4, 0)) * 0.3f + Vec3(-0.45f, 0.1f, game.Feet().z + Random::Range(0.3f, 1.2f));
+      const Vec3 face =
+          Vec3(IVec3(spot % 4, spot / 4, 0)) * 0.3f + Vec3(-0.45f, 0.1f, game.Feet().z + Random::Range(0.3f, 1.2f));
       game.LookAt(face + Random::InUnitBall() * 0.1f);
       game.harness.Run(0.12);
       DebrisPool::I->Clear();
     }
-    game.LookAt({0, 1.6f, 30});
-    game.Hold(Key::W, 0.15);
+    stepTowards(1);
   }
   ASSERT_GE(game.Feet().z, 7);
 
   game.harness.Release(MouseButton::Left);
-  game.LookAt({0, 1.6f, 0});
-  game.Hold(Key::W, 1.6);
+  for (int step = 0; step < 60 && game.Feet().z >= 3; ++step) stepTowards(-1);
   EXPECT_LT(game.Feet().z, 3);
 }
 

@@ -21,6 +21,8 @@ constexpr float CarryWidth = 0.4f;
 
 /// The share of the screen, beyond each of its edges, that the arm's open end also keeps out of.
 constexpr float ScreenMargin = 0.04f;
+/// Degrees of widening that the margin covers.
+constexpr float FovTolerance = 1;
 constexpr int SlideHalvings = 12;
 constexpr float WallProbeRadius = 0.03f;
 constexpr float WallProbeLead = 0.035f;
@@ -111,20 +113,30 @@ AnimatedHand::WorldPose AnimatedHand::GripPose() const {
 void AnimatedHand::StartPunch(Vec3 worldTarget, std::function<void()> impact, float interval) {
   onImpact = std::move(impact);
   thrust = Limited(cam.PointToLocal(worldTarget) - restFist, MaxReach);
-  slideMax = SlideLimit(thrust);
+  slideFov.reset();
   stroke = PunchStroke(Length(thrust), interval);
 }
 
-float AnimatedHand::SlideLimit(Vec3 move) const {
+float AnimatedHand::SlideMax() {
   const auto* camera = cam.Get<Camera>();
+  if (!camera) return 0;
+  // A charged punch widens the view while the arm is out, which would bring the open end into sight.
+  if (!slideFov || camera->fieldOfView > *slideFov + FovTolerance) {
+    slideFov = camera->fieldOfView;
+    slideMax = SlideLimit(*camera, thrust);
+  }
+  return slideMax;
+}
+
+float AnimatedHand::SlideLimit(const Camera& camera, Vec3 move) const {
   const float length = Length(move);
-  if (!camera || length < 1e-4f || cutRing.empty()) return 0;
+  if (length < 1e-4f || cutRing.empty()) return 0;
 
   const Vec3 direction = cam.DirectionToWorld(move / length);
   const Vec3 backToRest = root.Position() - offset.Position();
   const auto hidden = [&](float slide) {
     const Vec3 shift = backToRest + direction * slide;
-    return std::ranges::none_of(cutRing, [&](Vec3 v) { return OnScreen(*camera, offset.PointToWorld(v) + shift); });
+    return std::ranges::none_of(cutRing, [&](Vec3 v) { return OnScreen(camera, offset.PointToWorld(v) + shift); });
   };
   if (!hidden(0)) return 0;
   if (hidden(length)) return length;
@@ -142,7 +154,7 @@ void AnimatedHand::Tick(float dt, float bob, double time) {
   Place();
   const PunchStroke::Frame frame = stroke.Advance(dt);
   const Vec3 reach = thrust * frame.extension;
-  const Vec3 slid = Limited(reach, slideMax);
+  const Vec3 slid = frame.extension == 0 ? reach : Limited(reach, SlideMax());
   const Vec3 sway(0.003 * std::sin(1.3 * time + side), 0.004 * std::sin(1.7 * time + 2 * side) + bob, 0);
   const Vec3 displacement = slid + extraOffset + sway;
 

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/render/material.h"
 #include "player/fists/arm_skeleton.h"
 #include "player/fists/debris_knocker.h"
 #include "player/fists/punch_stroke.h"
+
+class Camera;
 
 /// One first-person arm, below the camera. It slides towards a punch's target for as long as its open end stays out of
 /// sight, and stretches its forearm for the rest of the way.
@@ -62,7 +65,8 @@ class AnimatedHand {
   void ApplyPose();
   void Place();
   void Slide(Vec3 displacement);
-  float SlideLimit(Vec3 move) const;
+  float SlideMax();
+  float SlideLimit(const Camera& camera, Vec3 move) const;
   Vec3 WallPushBack() const;
 
   Node& cam;
@@ -83,6 +87,8 @@ class AnimatedHand {
   /// The fist's whole way in this punch, in the camera's space, and how much of it the arm may slide.
   Vec3 thrust;
   float slideMax = 0;
+  /// The field of view that the slide was worked out for.
+  std::optional<float> slideFov;
   std::function<void()> onImpact;
   DebrisKnocker knocker;
 };

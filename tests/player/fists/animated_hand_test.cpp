@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "rock/debris/debris_pool.h"
 #include "support/player_world.h"
 
@@ -23,16 +26,33 @@ TEST(Arm, ReachesNoFurtherThanItsLimitAndLandsOnceInALongFrame) {
   game.StandAt({-2, 0.02f, -2});
   AnimatedHand& arm = *game.Rig().Right();
   int impacts = 0;
-  arm.StartPunch(game.Eye().PointToWorld({0, 0, 4}), [&] { ++impacts; }, 0.5f);
+  arm.StartPunch(
+      game.Eye().PointToWorld({0, 0, 4}), [&] { ++impacts; }, 0.5f);
   arm.Tick(1, 0, 0);
   EXPECT_NEAR(Distance(arm.FistFront(), arm.RestFist()), AnimatedHand::MaxReach, 0.03f);
   for (int frame = 0; frame < 3; ++frame) arm.Tick(1, 0, 0);
   EXPECT_EQ(impacts, 1);
 
-  arm.StartPunch(game.Eye().PointToWorld({0, 0, 1}), [&] { ++impacts; }, 0.5f);
+  arm.StartPunch(
+      game.Eye().PointToWorld({0, 0, 1}), [&] { ++impacts; }, 0.5f);
   arm.SetHolding(false);
   arm.Tick(1, 0, 0);
   EXPECT_EQ(impacts, 1);
+}
+
+TEST(Arm, NeverShowsItsOpenEndNotEvenWhenACraterWidensTheView) {
+  PlayerWorld game;
+  game.StandAt({1.5f, 0.02f, 1});
+  const auto& skin = *game.Eye().FindChild("HandR")->FirstBelow<SkinnedMeshRenderer>();
+  const std::vector<Vec3> atRest = skin.BakeWorldPositions();
+  const auto rearmost = std::ranges::min_element(atRest, {}, [](Vec3 v) { return v.z; }) - atRest.begin();
+
+  game.Hold(MouseButton::Right, 0.92);
+  for (int frame = 0; frame < 60; ++frame) {
+    game.harness.Step();
+    const Vec3 at = Camera::Main()->WorldToViewport(skin.BakeWorldPositions()[rearmost]);
+    ASSERT_FALSE(at.z > 0 && at.x < 1 && at.y > 0) << frame;
+  }
 }
 
 TEST(Arm, KnocksACubeOutOfItsWay) {
