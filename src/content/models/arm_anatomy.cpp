@@ -15,7 +15,7 @@ constexpr Finish Overalls = Finishes::Matte(Color::Hex(0xc0703c));
 /// Over the joints, where the skin is rubbed raw.
 constexpr Color Flushed{1.02f, 0.92f, 0.88f};
 
-constexpr float SkinGrid = 0.0054f;
+constexpr float SkinGrid = 0.006f;
 constexpr float CuffAt = -0.15f;
 
 /// One turn of the cloth.
@@ -43,10 +43,6 @@ Digit Finger(std::array<const char*, 3> bones, Vec3 knuckle, float size, float s
           {0.0168f * size, 0.0155f * size, 0.0135f * size, 0.012f * size}};
 }
 
-Capsule Phalanx(const Digit& digit, int i) {
-  return {digit.joints[i], digit.joints[i + 1], digit.radii[i], digit.radii[i + 1]};
-}
-
 /// The wrist and the body of the hand: what the cloth is wound round.
 Clay Palm() {
   Clay palm;
@@ -63,7 +59,7 @@ Clay Palm() {
 
 void AddThumb(Clay& hand) {
   const Digit& thumb = Digits()[0];
-  hand.Add(Phalanx(thumb, 0), 0.008f).Add(Phalanx(thumb, 1), 0.003f).Add(Phalanx(thumb, 2), 0.002f);
+  hand.Add(thumb.Phalanx(0), 0.008f).Add(thumb.Phalanx(1), 0.003f).Add(thumb.Phalanx(2), 0.002f);
   for (const int joint : {1, 2}) {
     hand.Add(Capsule::Ball(thumb.joints[joint] + Vec3(-0.005f, 0, 0.001f), thumb.radii[joint] * 0.86f), 0.003f,
              Flushed);
@@ -71,7 +67,7 @@ void AddThumb(Clay& hand) {
 }
 
 void AddFinger(Clay& hand, const Digit& finger) {
-  for (int i = 0; i < 3; ++i) hand.Add(Phalanx(finger, i), 0.0025f);
+  for (int i = 0; i < 3; ++i) hand.Add(finger.Phalanx(i), 0.0025f);
   const Vec3 knuckle = finger.joints[0] + Vec3(0, 0.009f, -0.002f);
   const Vec3 tendon{knuckle.x * 0.8f, knuckle.y + 0.001f, 0.066f};
   hand.Add({tendon, knuckle, 0.003f, 0.008f}, 0.004f);
@@ -166,7 +162,7 @@ Shape Wraps() {
   Shape wraps;
   float gap = 0.0015f;
   for (const Turn& turn : Turns) {
-    wraps += Band(limb, turn, gap).Tinted(Colors::White.Shaded(0.95f + 0.06f * Mottle(turn.center * 200.0f)));
+    wraps = Band(limb, turn, gap).Tinted(Colors::White.Shaded(0.95f + 0.06f * Mottle(turn.center * 200.0f))) + wraps;
     gap += 0.0005f;
   }
   return wraps;
@@ -192,9 +188,11 @@ const std::array<Digit, 5>& ArmAnatomy::Digits() {
 Assembly ArmAnatomy::Sculpt(float side) {
   const Vec3 mirror{side, 1, 1};
   Assembly arm;
+  // Outermost first, so that what the cloth hides is never shaded.
+  arm.Add(Bandage, Wraps().Scaled(mirror));
   arm.Add(Skin, (Hand() + Forearm()).Scaled(mirror));
   arm.Add(Nail, ThumbNail().Scaled(mirror));
-  arm.Add(Bandage, Wraps().Scaled(mirror));
+
   arm.Add(Overalls, Sleeve().Scaled(mirror));
   return arm;
 }

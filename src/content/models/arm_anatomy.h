@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/models/kit/assembly.h"
+#include "content/models/kit/clay.h"
 
 /// The right arm with its fist closed, at the size that it is seen. The wrist is at the origin, the knuckles are
 /// towards z, the back of the hand is up and the thumb is towards -x.
@@ -13,6 +14,8 @@ inline constexpr float ForearmLength = 0.36f;
 inline constexpr float WrapLength = 0.05f;
 
 struct Digit {
+  Capsule Phalanx(int bone) const { return {joints[bone], joints[bone + 1], radii[bone], radii[bone + 1]}; }
+
   std::array<const char*, 3> bones;
   /// Where each bone starts, and then the tip.
   std::array<Vec3, 4> joints;

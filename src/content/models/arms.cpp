@@ -1,7 +1,6 @@
 #include "content/models/arms.h"
 
 #include "content/models/arm_anatomy.h"
-#include "content/models/kit/clay.h"
 #include "player/fists/animated_hand.h"
 
 using ArmAnatomy::Digit;
@@ -40,8 +39,7 @@ BoneWeights WeightsAt(Vec3 point) {
   std::uint8_t bone = FirstDigit;
   for (const Digit& digit : Digits()) {
     for (int i = 0; i < 3; ++i, ++bone) {
-      const float distance =
-          Capsule{digit.joints[i], digit.joints[i + 1], digit.radii[i], digit.radii[i + 1]}.DistanceTo(point);
+      const float distance = digit.Phalanx(i).DistanceTo(point);
       if (distance >= nearest) continue;
       nearest = distance;
       owner = bone;

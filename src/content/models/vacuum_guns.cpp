@@ -348,7 +348,7 @@ void VioletCannon(Gun& gun) {
 
 ModelPtr MakeVacuumGun(int level) {
   constexpr std::array Designs{TinCan, ArmyCanister, SiteVacuum, TwinTurbine, Furnace, VioletCannon};
-  const Vec3 tip = VacuumGun::LevelTips[level];
+  const Vec3& tip = VacuumGun::LevelTips[level];
   Gun gun{.mouth = tip.z, .hand = -tip.y};
   Designs[level](gun);
 
