@@ -21,7 +21,7 @@ void Fill(Filled& filled, float spacing, std::array<Vec3, 3> corners) {
   for (int turn = 0; turn < 2; ++turn) {
     const float base = DistanceSquared(corners[1], corners[2]);
     if (base <= DistanceSquared(corners[0], corners[1]) && base <= DistanceSquared(corners[0], corners[2])) break;
-    std::ranges::rotate(corners, corners.begin() + 1);
+    corners = {corners[1], corners[2], corners[0]};
   }
   const auto stepsOver = [&](Vec3 from, Vec3 to) { return 1 + static_cast<int>(Distance(from, to) / spacing); };
   const int rows = std::max(stepsOver(corners[0], corners[1]), stepsOver(corners[0], corners[2]));
