@@ -2,9 +2,16 @@
 
 #ifdef VERTEX
 
-void main() { gl_Position = vec4(aPosition, 1.0); }
+out vec2 vUv;
+
+void main() {
+  vUv = aPosition.xy * 0.5 + 0.5;
+  gl_Position = vec4(aPosition, 1.0);
+}
 
 #else
+
+in vec2 vUv;
 
 uniform sampler2D _BaseMap;
 // 0 where the window encodes sRGB by itself.
@@ -19,7 +26,7 @@ vec3 LinearToSrgb(vec3 c) {
 }
 
 void main() {
-  vec3 color = texelFetch(_BaseMap, ivec2(gl_FragCoord.xy), 0).rgb;
+  vec3 color = textureLod(_BaseMap, vUv, 0.0).rgb;
   fragColor = vec4(mix(color, LinearToSrgb(color), _Encode), 1.0);
 }
 

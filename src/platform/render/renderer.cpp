@@ -95,7 +95,7 @@ void Renderer::WarmUpResources() {
   }
 }
 
-void Renderer::Present() { GetPipeline().Present(); }
+void Renderer::Present(IVec2 windowSize) { GetPipeline().Present(windowSize); }
 
 Bitmap Renderer::ReadFrame() { return GetPipeline().Read(); }
 

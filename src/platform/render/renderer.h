@@ -32,8 +32,8 @@ void DrawFrame(IVec2 size, const Overlay& overlay);
 void WarmUp(MaterialPtr material);
 /// The same for every material that is defined as a resource. Each is only loaded when its turn comes.
 void WarmUpResources();
-/// Copies the last drawn frame to the window.
-void Present();
+/// Copies the last drawn frame to the window, scaled to fill it.
+void Present(IVec2 windowSize);
 Bitmap ReadFrame();
 /// After every frame, drawn or not: forgets that frame's `Draw` calls.
 void EndFrame();

@@ -58,7 +58,7 @@ void DrawFrame() {
   TextSystem::WarmGlyphs();
   Renderer::DrawFrame(Display::Size(), CanvasSystem::BuildOverlay());
   if (Window::Headless()) return;
-  Renderer::Present();
+  Renderer::Present(Window::PixelSize());
   Window::Swap();
 }
 

@@ -24,7 +24,6 @@ bool WindowEncodesSrgb() {
 FrameTarget::FrameTarget(IVec2 targetSize) : size(targetSize) {
   glBindTexture(GL_TEXTURE_2D, picture);
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_SRGB8_ALPHA8, size.x, size.y);
-  SetSampling(GL_TEXTURE_2D, {.smooth = false, .mipmaps = false});
   glBindFramebuffer(GL_FRAMEBUFFER, overlayBuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture, 0);
 
@@ -54,7 +53,7 @@ void FrameTarget::BindForOverlay() const {
   glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-void FrameTarget::CopyToWindow(Painter& painter) const {
+void FrameTarget::CopyToWindow(Painter& painter, IVec2 windowSize) const {
   static const MeshPtr triangle =
       Mesh::From({.positions = {{-1, -1, 0}, {-1, 3, 0}, {3, -1, 0}}, .submeshes = {{.indices = {0, 1, 2}}}});
   const MaterialPtr copy =
@@ -63,10 +62,11 @@ void FrameTarget::CopyToWindow(Painter& painter) const {
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   copy->Set("_Encode", WindowEncodesSrgb() ? 0.0f : 1.0f);
-  painter.BeginPass(View::Flat({{-1, -1}, {1, 1}}), size);
+  painter.BeginPass(View::Flat({{-1, -1}, {1, 1}}), windowSize);
   painter.Use(*copy);
   glActiveTexture(GL_TEXTURE0 + Program::FirstPropertyUnit);
   glBindTexture(GL_TEXTURE_2D, picture);
+  SetSampling(GL_TEXTURE_2D, {.smooth = windowSize != size, .mipmaps = false});
   painter.Paint(*triangle, {0, 3});
 }
 

@@ -15,7 +15,7 @@ class FrameTarget {
   /// Ends the scene. What is drawn next goes over it, without depth.
   void BindForOverlay() const;
 
-  void CopyToWindow(Painter& painter) const;
+  void CopyToWindow(Painter& painter, IVec2 windowSize) const;
   Bitmap Read() const;
 
  private:

@@ -106,8 +106,8 @@ void Pipeline::DrawOverlay(const Overlay& overlay) {
   ClipTo(std::nullopt);
 }
 
-void Pipeline::Present() {
-  if (target) target->CopyToWindow(painter);
+void Pipeline::Present(IVec2 windowSize) {
+  if (target) target->CopyToWindow(painter, windowSize);
 }
 
 Bitmap Pipeline::Read() const { return target ? target->Read() : Bitmap(); }

@@ -18,7 +18,7 @@ class Pipeline {
   /// Without a camera the scene is black.
   void DrawScene(const Camera* camera, const DrawList& list);
   void DrawOverlay(const Overlay& overlay);
-  void Present();
+  void Present(IVec2 windowSize);
   Bitmap Read() const;
 
  private:
