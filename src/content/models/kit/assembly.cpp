@@ -55,7 +55,8 @@ MeshData Assembly::BakeMesh() const {
   std::size_t index = 0;
   for (const Piece& piece : pieces) {
     for (; vertex < piece.vertexEnd; ++vertex) {
-      AddVertex(mesh, whole.vertices[vertex], piece.finish, piece.material ? 1 : openness[vertex]);
+      const bool seeThrough = piece.material && piece.material->state.blend != Blend::Opaque;
+      AddVertex(mesh, whole.vertices[vertex], piece.finish, seeThrough ? 1 : openness[vertex]);
       if (piece.material) mesh.uv0.back() = whole.vertices[vertex].uv;
     }
     Submesh& submesh = mesh.submeshes[std::ranges::find(materials, piece.material) - materials.begin()];

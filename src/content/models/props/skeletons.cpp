@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr Finish Bone{.color = Color::Hex(0xdcd2b8), .smoothness = 0.25f, .grime = 0.45f, .grain = 0.4f};
+constexpr Finish Bone{.color = Color::Hex(0xdcd2b8), .smoothness = 0.05f, .grime = 0.45f, .grain = 0.4f};
 constexpr Finish Drill = Finishes::Matte(Color::Hex(0x566676));
 
 struct Frame {
@@ -47,7 +47,7 @@ const Pose Sitting{
     .head = {{0.025f, 0.655f, -0.16f}, {-6, -8, -14}},
     .gape = 14,
     .right = {{{0.21f, 0.36f, 0.02f}, {{0.12f, 0.405f, 0.2f}, {48, -25, 0}}, 50},
-              {{0.14f, 0.36f, 0.08f}, {{0.15f, 0.05f, 0.2f}, {0, 22, 0}}}},
+              {{0.14f, 0.36f, 0.08f}, {{0.15f, 0.05f, 0.18f}, {0, 22, 0}}}},
     .left = {{{-0.22f, 0.25f, -0.2f}, {{-0.29f, 0.025f, -0.13f}, {4, -40, 0}}, 10},
              {{-0.3f, 0.17f, 0.1f}, {{-0.04f, 0.04f, 0.25f}, {0, -10, 60}}}},
 };
@@ -68,7 +68,7 @@ const Pose Slumped{
 const Pose Lying{
     .pelvis = {{0.23f, 0.115f, 0.15f}, {0, 172, -72}},
     .chest = {{-0.22f, 0.13f, 0.15f}, {0, 166, -84}},
-    .head = {{-0.335f, 0.078f, 0.06f}, {-42, 150, -52}},
+    .head = {{-0.315f, 0.07f, 0.035f}, {-42, 150, -52}},
     .gape = 16,
     .right = {{{0, 0.15f, -0.02f}, {{-0.14f, 0.025f, -0.13f}, {4, -125, 0}}, 10},
               {{0.06f, 0.1f, -0.17f}, {{0.38f, 0.06f, -0.1f}, {10, 160, -50}}}},
@@ -82,14 +82,13 @@ float Unfrayed(float across, float seed) { return 0.72f + 0.4f * Mottle({across 
 Shape TrouserLeg(Vec3 hip, Vec3 knee) {
   const float length = Distance(hip, knee) * 0.85f;
   const Quat frame = LookRotation(knee - hip);
-  const Shape leg = Cloth(3, 12, [&](float along, float across) {
+  return Cloth(3, 12, [&](float along, float across) {
     const float angle = 2 * Pi * across;
     const float radius = Lerp(0.052f, 0.04f, along) * (1 + 0.16f * std::sin(4 * angle + along * 5));
     // It hangs from the bone.
     const Vec3 round{std::sin(angle) * 0.9f, -std::cos(angle) - 0.45f * along, 0};
     return hip + frame * (round * radius + Axis::Forward * (length * along * Unfrayed(across, knee.x * 40) - 0.01f));
   });
-  return leg;
 }
 
 /// What is left of a shirt: its back and one shoulder.
@@ -130,7 +129,10 @@ ModelPtr Skeleton(const Pose& pose) {
       .Add(Drill, pose.chest.Place(Shirt()));
   AddSide(body, pose, pose.right, 1);
   AddSide(body, pose, pose.left, -1);
-  return ModelOf(body.Bake("Skeleton"));
+  // A prop stands on its lowest point, so one rag or toe below the floor would leave all the rest in the air.
+  MeshData mesh = body.BakeMesh();
+  for (Vec3& position : mesh.positions) position.y = std::max(position.y, position.y * 0.02f);
+  return ModelOf({.name = "Skeleton", .mesh = Mesh::From(std::move(mesh)), .materials = {NewFinishMaterial()}});
 }
 
 }  // namespace
