@@ -66,7 +66,10 @@ void main() {
   surface.occlusion = 0.55 + 0.35 * surface.normal.y + 0.85 * facing;
   // What glows is hottest where one looks straight into it.
   float core = facing * facing;
-  surface.emission = _EmissionColor.rgb + (vColor * (0.55 + 0.9 * core) + 0.12 * core * core) * vWear.z;
+  // Metal that glows gleams instead, as if it stood in a bright room.
+  float gleam = Surroundings(reflect(normalize(vPosition - uCameraPosition), surface.normal), vSheen.x);
+  vec3 glow = mix(vColor * (0.55 + 0.9 * core) + 0.12 * core * core, vColor * gleam, vSheen.y);
+  surface.emission = _EmissionColor.rgb + glow * vWear.z;
   fragColor = vec4(Shade(surface), 1.0);
 }
 

@@ -27,9 +27,9 @@ constexpr std::array<PropEntry, 9> PropEntries{{
     {"bench", Props::Bench, Height, RoomTemplate::BenchTop, true},
     {"bedroll", Props::Bedroll, Width, 1.44f, false},
     {"skeleton", Props::SittingSkeleton, Height, 0.72f, true},
-    {"skeleton_lie", Props::LyingSkeleton, Width, 0.9f, true},
+    {"skeleton_lie", Props::LyingSkeleton, Width, 0.88f, true},
     {"skeleton_slump", Props::SlumpedSkeleton, Height, 0.65f, true},
-    {"lantern", Props::Lantern, Height, 0.42f, true},
+    {"lantern", Props::Lantern, Height, 0.5f, true},
     {"fluorescent", Props::Fluorescent, Height, 0.13f, false},
     {"exit_door", Props::SteelDoor, Height, 1.99f, true},
 }};

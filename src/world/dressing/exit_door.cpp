@@ -13,6 +13,7 @@
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/primitives.h"
+#include "platform/scene/resources.h"
 #include "platform/scene/routine.h"
 #include "platform/scene/scene.h"
 #include "player/player_controller.h"
@@ -49,6 +50,7 @@ constexpr float RestoredIntensity = 6;
 MaterialPtr AddOutside(Node& door) {
   MaterialPtr material = Material::On(PortShaders::Unlit());
   material->Set("_BaseColor", ShutColour);
+  material->Set("_BaseMap", Resources::Load<Texture>("Props/outside"));
   Node& view = CreatePrimitive(Primitive::Quad, "Outside", &door, material).Owner();
   view.SetLocalPose({0, 1, -0.12f}, AngleAxis(180, Axis::Up));
   view.SetLocalScale({OutsideWidth, OutsideHeight, 1});

@@ -33,6 +33,9 @@ MaterialPtr line;
 MaterialPtr NamedCopy(const Material& material, const char* name) {
   MaterialPtr copy = material.Copy();
   copy->name = name;
+  // In plain view as well as through what hides it, and without fighting the paper that it lies on.
+  copy->state.depthTest = DepthTest::Always;
+  copy->state.cull = Cull::Back;
   return copy;
 }
 

@@ -118,6 +118,7 @@ void SpawnNote(const NoteDef& note, const Rooms::Room* room, const Place& place)
   constexpr float Askew = 8;
   Node& paper = Shape(Paper, {place.pos, place.rot * AngleAxis(Askew, Axis::Up), place.parent});
   paper.SetName("Note " + note.id);
+  paper.Get<MeshRenderer>()->OwnMaterial()->Set("_BaseMap", Resources::Load<Texture>("Props/note"));
   auto& item = paper.Add<NoteItem>();
   item.note = &note;
   if (!room) return;

@@ -17,7 +17,7 @@ class Sawmill {
     Shape board = Shapes::Box(size, 0.004f, 0.2f);
     for (Shape::Vertex& vertex : board.vertices) {
       vertex.uv = (centre + Vec2(vertex.position.x, vertex.position.y + vertex.position.z)) / Pictures;
-      vertex.tint = Colors::White.Shaded(shade * Lerp(0.8f, 0.94f, chance.x) * (1 + 0.06f * vertex.edge));
+      vertex.tint = Colors::White.Shaded(shade * Lerp(0.84f, 1.0f, chance.x));
     }
     return board;
   }
@@ -48,11 +48,9 @@ Shape Vice() {
   return jaw.Row(2, {0, 0, 0.06f}) + screw + bar.Turned(0, 0, 20).At(0, -0.025f, 0.108f);
 }
 
-Shape Pickaxe(Assembly& into, const MaterialPtr& wood, Sawmill& mill, Vec3 at) {
-  const auto lay = [&](const Shape& shape) { return shape.Turned(0, 12, 0).At(at); };
+Shape PickHead() {
   const auto pointed = [](float t) { return 0.003f + 0.019f * std::sin(Pi * t); };
-  into.Add(wood, lay(mill.Board({0.62f, 0.028f, 0.034f}, 1.05f)));
-  return lay(Shapes::Tube(Paths::Through({{0.22f, 0, -0.18f}, {0.28f, 0, 0}, {0.22f, 0, 0.18f}}), pointed, 6));
+  return Shapes::Tube(Paths::Through({{0.22f, 0, -0.18f}, {0.28f, 0, 0}, {0.22f, 0, 0.18f}}), pointed, 6);
 }
 
 }  // namespace
@@ -104,9 +102,12 @@ ModelPtr Props::Bench() {
   }
   const Shape tin =
       Shapes::Lathe({{0, 0}, {0.05f, 0}, {0.05f, 0.12f}, {0.044f, 0.12f}, {0.044f, 0.03f}, {0, 0.03f}}, 12);
-  const Shape pickHead = Pickaxe(bench, wood, mill, {0.12f, Shelf + 0.02f, 0});
-  bench.Add(Finishes::Iron, pickHead + Nail().At(0.64f, Top - 0.085f, 0.292f).Row(2, {0, -0.045f, 0}).Paired())
-      .Add(Finishes::Paint(Color::Hex(0x3f6472)), Vice().At(-0.42f, Top - 0.058f, 0.32f))
+  const auto shelved = [&](const Shape& shape) { return shape.Turned(0, 12, 0).At(0.12f, Shelf + 0.02f, 0); };
+  bench.Add(wood, shelved(mill.Board({0.62f, 0.028f, 0.034f})))
+      .Add(Finishes::Steel, shelved(PickHead()))
+      .Add(Haze(Colors::Black.WithAlpha(0.9f), Blend::Alpha), Pool(1.6f, 0.62f).At(0, 0.002f, 0))
+      .Add(Finishes::Iron, Nail().At(0.64f, Top - 0.085f, 0.292f).Row(2, {0, -0.045f, 0}).Paired())
+      .Add(Finishes::Paint(Color::Hex(0x5b8ca0)), Vice().At(-0.42f, Top - 0.058f, 0.32f))
       .Add(Finishes::Paint(Color::Hex(0x9a4a34)), tin.At(-0.48f, Shelf, 0.1f))
       .Add(Finishes::Steel, tin.Scaled(0.75f).At(-0.35f, Shelf, 0.02f));
   return ModelOf(bench.Bake("Bench"));
@@ -132,7 +133,7 @@ ModelPtr Props::Bedroll() {
   const Shape strap = Shapes::Cylinder(0.072f, 0.028f, 14, 0.002f).Along(Axis::Forward).Scaled({1.15f, 1, 1});
 
   Assembly bedroll;
-  bedroll.Add(Pictured("blanket", 0), Cloth(24, 10, blanketAt) + Cloth(26, 8, rollAt))
-      .Add(Finishes::Matte(Color::Hex(0x4a3020)), strap.At(-0.624f, 0.08f, Width / 4).Paired(Axis::Forward));
+  bedroll.Add(Pictured("blanket", 0), (Cloth(24, 10, blanketAt) + Cloth(26, 8, rollAt)).Mirrored())
+      .Add(Finishes::Matte(Color::Hex(0x7a5034)), strap.At(0.624f, 0.08f, Width / 4).Paired(Axis::Forward));
   return ModelOf(bedroll.Bake("Bedroll"));
 }

@@ -1,5 +1,6 @@
 #include "content/models/kit/kit.h"
 #include "content/models/props/props.h"
+#include "content/models/props/surfaces.h"
 
 namespace {
 
@@ -12,6 +13,16 @@ MaterialPtr Shining(Color colour, Color emission, DrawState state = {}) {
   material->Set("_EmissionColor", emission);
   material->Set("_Smoothness", 0.8f);
   return material;
+}
+
+/// Darker where the flame shines on it, from so close that any paint would burn out to white.
+Shape Sooted(Shape shape) {
+  for (Shape::Vertex& vertex : shape.vertices) {
+    const Vec3 toFlame = Wick + Axis::Up * 0.04f - vertex.position;
+    const float light = std::max(0.0f, Dot(vertex.normal, Normalized(toFlame))) / LengthSquared(toFlame);
+    vertex.tint = Colors::White.Shaded(1 / std::sqrt(1 + 0.07f * light));
+  }
+  return shape;
 }
 
 ModelPart Flame() {
@@ -33,7 +44,8 @@ ModelPart Globe() {
 ModelPtr Props::Lantern() {
   // The lamp inside cannot light the outside, so the enamel has a little light of its own.
   constexpr Finish Enamel{
-      .color = Color::Hex(0x9c3a28), .smoothness = 0.55f, .chips = 0.6f, .grime = 0.5f, .glow = 0.18f};
+      .color = Color::Hex(0x9c3a28), .smoothness = 0.1f, .metallic = 0.7f, .grime = 0.5f, .glow = 0.3f};
+  constexpr Finish Wire{.color = Color::Hex(0x4a3c30), .smoothness = 0, .metallic = 0.8f};
   const Shape tank = Shapes::Lathe(
       {{0, 0}, {0.082f, 0}, {0.082f, 0.01f}, {0.076f, 0.012f}, {0.076f, 0.05f}, {0.06f, 0.066f}, {0, 0.074f}}, 20,
       0.003f);
@@ -58,10 +70,10 @@ ModelPtr Props::Lantern() {
   const Shape bail = Shapes::Tube(Paths::Helix(0.085f, 0, 0.5f, 20), 0.0022f, 4).Scaled({1, 1, 1.7f}).Turned(-70, 0, 0);
 
   Assembly frame;
-  frame.Add(Enamel, hood + airTube.Paired()).Add(Finishes::Iron, guard + bail.At(0, 0.245f, 0));
+  frame.Add(Enamel, Sooted(hood + airTube.Paired())).Add(Wire, Sooted(guard + bail.At(0, 0.245f, 0)));
   Assembly base;
-  base.Add(Enamel, tank)
-      .Add(Finishes::Brass, burner + key + Shapes::Cylinder(0.012f, 0.016f, 8).At(0.025f, 0.068f, -0.048f));
+  base.Add(Enamel, Sooted(tank))
+      .Add(Finishes::Brass, Sooted(burner + key + Shapes::Cylinder(0.012f, 0.016f, 8).At(0.025f, 0.068f, -0.048f)));
   return ModelOf(base.Bake("Lantern"), {frame.Bake("Wire"), Flame(), Globe()});
 }
 
@@ -88,5 +100,7 @@ ModelPtr Props::Fluorescent() {
       .Add(Finishes::Glowing(Color::Hex(0xeaf6ff), 4),
            tube.Tinted(burntAtTheEnds).At(0, 0.04f, 0.048f).Paired(Axis::Forward))
       .Add(Finishes::Iron, hoop.At(-0.5f, 0.034f, 0).Row(5, {0.25f, 0, 0}));
-  return ModelOf(fitting.Bake("Fluorescent"));
+  const Shape spill = Pool(3.4f, 2.4f).Mirrored(Axis::Up).At(0, 0.126f, 0);
+  return ModelOf(fitting.Bake("Fluorescent"),
+                 {Assembly().Add(Haze({0.5f, 0.54f, 0.58f}, Blend::Additive), spill).Bake("Spill")});
 }

@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr Finish Bone{.color = Color::Hex(0xdcd2b8), .smoothness = 0.05f, .grime = 0.45f, .grain = 0.4f};
-constexpr Finish Drill = Finishes::Matte(Color::Hex(0x566676));
+constexpr Finish Bone{.color = Color::Hex(0xfff0d0), .smoothness = 0.05f, .grime = 0.3f, .grain = 0.4f};
+constexpr Finish Drill = Finishes::Matte(Color::Hex(0x7d90a4));
 
 struct Frame {
   Vec3 Point(Vec3 local) const { return position + Euler(angles) * local; }
@@ -67,12 +67,12 @@ const Pose Slumped{
 /// Curled up on its left side with its head towards -x. This one faces -z, as the rooms' anchors expect.
 const Pose Lying{
     .pelvis = {{0.23f, 0.115f, 0.15f}, {0, 172, -72}},
-    .chest = {{-0.22f, 0.13f, 0.15f}, {0, 166, -84}},
-    .head = {{-0.315f, 0.07f, 0.035f}, {-42, 150, -52}},
+    .chest = {{-0.2f, 0.13f, 0.14f}, {0, 166, -84}},
+    .head = {{-0.3f, 0.07f, 0.025f}, {-42, 150, -52}},
     .gape = 16,
     .right = {{{0, 0.15f, -0.02f}, {{-0.14f, 0.025f, -0.13f}, {4, -125, 0}}, 10},
               {{0.06f, 0.1f, -0.17f}, {{0.38f, 0.06f, -0.1f}, {10, 160, -50}}}},
-    .left = {{{-0.13f, 0.02f, -0.05f}, {{-0.32f, 0.02f, -0.13f}, {0, -125, 180}}, 70},
+    .left = {{{-0.13f, 0.02f, -0.05f}, {{-0.32f, 0.02f, -0.13f}, {0, -118, 180}}, 70},
              {{0.11f, 0.03f, -0.2f}, {{0.4f, 0.035f, 0.01f}, {0, 170, -75}}}},
 };
 
@@ -132,7 +132,12 @@ ModelPtr Skeleton(const Pose& pose) {
   // A prop stands on its lowest point, so one rag or toe below the floor would leave all the rest in the air.
   MeshData mesh = body.BakeMesh();
   for (Vec3& position : mesh.positions) position.y = std::max(position.y, position.y * 0.02f);
-  return ModelOf({.name = "Skeleton", .mesh = Mesh::From(std::move(mesh)), .materials = {NewFinishMaterial()}});
+  const MeshPtr bones = Mesh::From(std::move(mesh));
+  const Bounds extent = bones->LocalBounds();
+  const Shape stain =
+      Pool(extent.Size().x * 0.9f, extent.Size().z * 0.9f).At(extent.Center().x, 0.002f, extent.Center().z);
+  return ModelOf({.name = "Skeleton", .mesh = bones, .materials = {NewFinishMaterial()}},
+                 {Assembly().Add(Haze(Colors::Black.WithAlpha(0.85f), Blend::Alpha), stain).Bake("Shade")});
 }
 
 }  // namespace

@@ -5,11 +5,11 @@
 namespace {
 
 // Its face is at z = 0, and its hinges are at +x. With the wheel it is as thick as the doorway makes it.
-constexpr Vec3 Leaf{1.23f, 1.99f, 0.1f};
+constexpr Vec3 Leaf{1.23f, 1.99f, 0.076f};
 constexpr float Strap = 0.1f;
 constexpr float StrapDepth = 0.016f;
-constexpr Finish Paint{.color = Color::Hex(0x4f6f68), .smoothness = 0.45f, .chips = 0.65f, .grime = 0.3f};
-constexpr Finish DarkPaint{.color = Color::Hex(0x394f4c), .smoothness = 0.45f, .chips = 0.65f, .grime = 0.3f};
+constexpr Finish Paint{.color = Color::Hex(0x7ba096), .smoothness = 0.3f, .chips = 0.7f, .grime = 0.2f};
+constexpr Finish DarkPaint{.color = Color::Hex(0x587770), .smoothness = 0.45f, .chips = 0.65f, .grime = 0.3f};
 
 Shape Facing(const Shape& lathed) { return lathed.Along(Axis::Forward); }
 
@@ -23,7 +23,8 @@ void AddStraps(Assembly& door) {
     straps += Shapes::Box({Leaf.x - 2 * Strap, Strap, StrapDepth}, 0.005f, 0.25f).At(0, y, Z);
     rivets += rivet.At(-0.42f, y, 0).Row(7, {0.14f, 0, 0});
   }
-  door.Add(DarkPaint, straps).Add(Finishes::Steel, rivets);
+  const auto onBothSides = [](const Shape& shape) { return shape + shape.Mirrored(Axis::Forward).At(0, 0, -Leaf.z); };
+  door.Add(DarkPaint, onBothSides(straps)).Add(Finishes::Steel, onBothSides(rivets));
 }
 
 void AddHinge(Assembly& door, float y) {
@@ -41,7 +42,7 @@ void AddDial(Assembly& door, Vec3 at) {
   const Shape pointer =
       Shapes::Plate({{0, 0.128f}, {0.02f, 0.172f}, {-0.02f, 0.172f}}, 0.012f, 0.002f).At(0, 0, 0.032f);
   door.Add(Finishes::Brass, Facing(bezel).At(at))
-      .Add(Pictured("dial", 0.4f), RoundSign(0.135f).At(at + Axis::Forward * 0.024f))
+      .Add(Pictured("dial", 0.2f), RoundSign(0.135f).At(at + Axis::Forward * 0.024f))
       .Add(Finishes::Steel, Facing(knob).At(at))
       .Add(Finishes::Plastic(Color::Hex(0xc8352a)), pointer.At(at));
 }
@@ -53,7 +54,7 @@ void AddWheel(Assembly& door, Vec3 at) {
   const Shape hub =
       Shapes::Lathe({{0.07f, 0}, {0.07f, 0.025f}, {0.034f, 0.03f}, {0.03f, 0.07f}, {0, 0.072f}}, 14, 0.004f);
   const float reach = Leaf.x / 2 + at.x;
-  door.Add(Finishes::Paint(Color::Hex(0xa8352a)), Facing(wheel).At(at))
+  door.Add(Finishes::Paint(Color::Hex(0xe04a36)), Facing(wheel).At(at))
       .Add(Finishes::Iron, Facing(hub).At(at))
       .Add(Finishes::Steel, Shapes::Box({reach, 0.05f, 0.03f}, 0.008f).At(at + Vec3(-reach / 2, 0, 0.015f)))
       .Add(Finishes::Iron, Shapes::Box({0.05f, 0.11f, 0.042f}, 0.008f).At(-0.47f, at.y, 0.021f).Row(2, {0.2f, 0, 0}));

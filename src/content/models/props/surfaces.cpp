@@ -5,7 +5,8 @@
 
 MaterialPtr Pictured(std::string_view picture, float smoothness) {
   MaterialPtr material = Material::On(Shader::Find(StandardShader::Lit));
-  material->Set("_BaseColor", Colors::White);
+  // Rock and finishes make more of the ambient light than this shader does, and a picture must not look dull by them.
+  material->Set("_BaseColor", Colors::White.Shaded(1.25f));
   material->Set("_BaseMap", Resources::Load<Texture>("Props/" + std::string(picture)));
   material->Set("_Smoothness", smoothness);
   return material;
@@ -16,6 +17,16 @@ MaterialPtr Stencilled(std::string_view picture) {
   material->state = DrawState::Transparent(Blend::Alpha, RenderQueue::LastOpaque + 1);
   return material;
 }
+
+MaterialPtr Haze(Color colour, Blend blend) {
+  MaterialPtr material =
+      Material::On(Shader::Find(StandardShader::Unlit), DrawState::Transparent(blend, RenderQueue::LastOpaque + 1));
+  material->Set("_BaseColor", colour);
+  material->Set("_BaseMap", Resources::Load<Texture>("Props/haze"));
+  return material;
+}
+
+Shape Pool(float width, float depth) { return RoundSign(0.5f).Scaled({width, depth, 1}).Turned(-90, 0, 0); }
 
 Shape Sign(Vec2 size) { return Shapes::Decal(size).Turned(0, 180, 0); }
 

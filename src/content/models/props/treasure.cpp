@@ -7,12 +7,11 @@
 namespace {
 
 /// With a little light of its own, to gleam in a dark pocket.
-constexpr Finish Gold{
-    .color = Color::Hex(0xffc94a), .smoothness = 0.72f, .metallic = 0.85f, .grime = 0.08f, .glow = 0.12f};
-constexpr Finish Pearl{.color = Color::Hex(0xf6eee0), .smoothness = 0.75f, .grime = 0, .glow = 0.15f};
-constexpr Finish Ruby = Finishes::Glowing(Color::Hex(0xd8142e), 0.35f);
-constexpr Finish Sapphire = Finishes::Glowing(Color::Hex(0x1f5fe0), 0.35f);
-constexpr Finish Emerald = Finishes::Glowing(Color::Hex(0x12a860), 0.35f);
+constexpr Finish Gold{.color = Color::Hex(0xffc440), .smoothness = 0.8f, .metallic = 1, .grime = 0.08f, .glow = 0.42f};
+constexpr Finish Pearl{.color = Color::Hex(0xf6eee0), .smoothness = 0.75f, .grime = 0, .glow = 0.4f};
+constexpr Finish Ruby = Finishes::Glowing(Color::Hex(0xd8142e), 0.6f);
+constexpr Finish Sapphire = Finishes::Glowing(Color::Hex(0x1f5fe0), 0.6f);
+constexpr Finish Emerald = Finishes::Glowing(Color::Hex(0x12a860), 0.6f);
 
 /// Every triangle shaded flat, as a cut stone is.
 Shape Faceted(const Shape& smooth) {
@@ -75,7 +74,8 @@ ModelPtr Props::PocketWatch() {
                                                  5);
 
   const MaterialPtr face = Pictured("watch_face", 0.8f);
-  face->Set("_EmissionColor", Color{0.12f, 0.11f, 0.09f});
+  // Brighter than white, to keep up with the gold.
+  face->Set("_BaseColor", Colors::White.Shaded(1.5f));
   Assembly watch;
   watch.Add(Gold, lean(body.Along(Axis::Forward) + winder + bow) + Chain(chain))
       .Add(Gold, lid.Turned(8, 0, 0).At(0, 0.061f, -0.058f))
@@ -118,7 +118,7 @@ ModelPtr Props::Crown() {
   Assembly crown;
   crown.Add(Gold, band + beads + Cloth(2, 6 * Points, pointsAt) + Shapes::Tube(rim, 0.0035f, 4).Around(Points))
       .Add(Gold, Shapes::Ball(0.014f, 8).At(0, 0.142f, 0))
-      .Add(Finishes::Matte(Color::Hex(0x9a1428)), cap)
+      .Add(Finishes::Matte(Color::Hex(0xc41c34)), cap)
       .Add(Pearl, Shapes::Ball(0.0105f, 8).At(pointsAt(1, 0) + Axis::Up * 0.006f).Around(Points));
   const auto set = [&](float y, float yaw, int count) {
     return [=](const Shape& jewel) {
