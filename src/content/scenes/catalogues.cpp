@@ -56,7 +56,7 @@ void DefineProps() {
   for (const TreasureEntry& entry : TreasureEntries) Resources::Define<Model>(PathOf(entry.title), entry.make);
 }
 
-void AssembleCatalogues() {
+PropLibrary& AssembleCatalogues() {
   Node& node = Node::Create("Catalogues");
   auto& library = node.Add<PropLibrary>();
   for (const PropEntry& entry : PropEntries) {
@@ -73,4 +73,5 @@ void AssembleCatalogues() {
                                .model = Resources::Load<Model>(PathOf(entry.title)),
                                .size = entry.width});
   }
+  return library;
 }

@@ -1,5 +1,7 @@
 #include "content/scenes/game_scenes.h"
 
+#include <algorithm>
+
 #include "content/scenes/catalogues.h"
 #include "content/scenes/cell.h"
 #include "content/scenes/player_setup.h"
@@ -19,14 +21,17 @@
 #include "world/dressing/automation.h"
 #include "world/dressing/ceiling_fixture.h"
 #include "world/dressing/depth_gloom.h"
+#include "world/dressing/prop_library.h"
 
 namespace {
 
 constexpr Color CellAmbient{0.44f, 0.46f, 0.5f};
 
+/// Larger than life, to show above the rubble in front of it.
+constexpr float TitleLanternHeight = 0.72f;
+
 WorldBuilder& AssembleStage() {
   AssembleCell();
-  AssembleCatalogues();
   Node::Create("Sfx").Add<Sfx>(SoundGroups());
   return Node::Create("World").Add<WorldBuilder>();
 }
@@ -40,6 +45,7 @@ Node& AddCeilingLight(float intensity) {
 
 void AssembleTitle() {
   AssembleStage();
+  std::ranges::find(AssembleCatalogues().props, "lantern", &PropLibrary::Prop::id)->size = TitleLanternHeight;
   AddCeilingLight(3);
   Node& camera = Node::Create("Main Camera");
   camera.Add<Camera>().fieldOfView = 50;
@@ -49,6 +55,7 @@ void AssembleTitle() {
 
 void AssembleGame() {
   WorldBuilder& builder = AssembleStage();
+  AssembleCatalogues();
   builder.player = AssemblePlayer();
   AssembleShredder();
   Ambient::Set(CellAmbient);

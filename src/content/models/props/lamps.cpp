@@ -80,7 +80,8 @@ ModelPtr Props::Lantern() {
 ModelPtr Props::Fluorescent() {
   constexpr float Length = 1.3f;
   // The room's light hangs below it, so it has to shine by itself.
-  constexpr Finish Reflector{.color = Color::Hex(0xdfe6e8), .smoothness = 0.5f, .grime = 0.3f, .glow = 0.45f};
+  constexpr Finish Reflector{.color = Color::Hex(0xdfe6e8), .smoothness = 0.5f, .grime = 0.3f, .glow = 0.26f};
+  constexpr Finish Guard{.color = Color::Hex(0x8c9496), .glow = 0.3f};
   constexpr Finish Housing = Finishes::Paint(Color::Hex(0x9aa39f));
   const auto burntAtTheEnds = [](Vec3 p) {
     return Lerp(Colors::White, Color{0.5f, 0.48f, 0.5f}, InverseLerp(0.5f, 0.6f, std::abs(p.x)));
@@ -94,13 +95,14 @@ ModelPtr Props::Fluorescent() {
 
   Assembly fitting;
   fitting.Add(Housing, Shapes::Box({Length - 0.04f, 0.046f, 0.17f}, 0.006f, 0.3f).At(0, 0.107f, 0))
-      .Add(Housing, endCap.Turned(0, 90, 0).At(Length / 2, 0, 0).Paired())
+      .Add(Guard, endCap.Turned(0, 90, 0).At(Length / 2, 0, 0).Paired())
       .Add(Reflector, wing.Paired(Axis::Forward) + Shapes::Box({Length, 0.006f, 0.18f}, 0.003f, 0.3f).At(0, 0.081f, 0))
-      .Add(Finishes::Plastic(Color::Hex(0xcfc8b0)), socket.Paired().Paired(Axis::Forward))
+      .Add(Finishes::Glowing(Color::Hex(0xcfc8b0), 0.2f), socket.Paired().Paired(Axis::Forward))
       .Add(Finishes::Glowing(Color::Hex(0xeaf6ff), 4),
            tube.Tinted(burntAtTheEnds).At(0, 0.04f, 0.048f).Paired(Axis::Forward))
-      .Add(Finishes::Iron, hoop.At(-0.5f, 0.034f, 0).Row(5, {0.25f, 0, 0}));
-  const Shape spill = Pool(3.4f, 2.4f).Mirrored(Axis::Up).At(0, 0.126f, 0);
+      .Add(Guard, hoop.At(-0.5f, 0.034f, 0).Row(5, {0.25f, 0, 0}));
+  // On the ceiling, and as a glare below the tubes.
+  const Shape spill = (Pool(3.4f, 2.4f).At(0, -0.126f, 0) + Pool(2.2f, 0.6f)).Mirrored(Axis::Up);
   return ModelOf(fitting.Bake("Fluorescent"),
                  {Assembly().Add(Haze({0.5f, 0.54f, 0.58f}, Blend::Additive), spill).Bake("Spill")});
 }

@@ -73,13 +73,10 @@ ModelPtr Props::PocketWatch() {
                                                   {0.035f, 0.004f, 0.022f}},
                                                  5);
 
-  const MaterialPtr face = Pictured("watch_face", 0.8f);
-  // Brighter than white, to keep up with the gold.
-  face->Set("_BaseColor", Colors::White.Shaded(1.5f));
   Assembly watch;
   watch.Add(Gold, lean(body.Along(Axis::Forward) + winder + bow) + Chain(chain))
       .Add(Gold, lid.Turned(8, 0, 0).At(0, 0.061f, -0.058f))
-      .Add(face, lean(RoundSign(0.066f).At(0, 0, 0.009f)));
+      .Add(Pictured("watch_face", 0.5f), lean(RoundSign(0.066f).At(0, 0, 0.009f)));
   return ModelOf(watch.Bake("Pocket watch"));
 }
 
