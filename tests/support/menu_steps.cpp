@@ -7,6 +7,7 @@
 #include "game/services/loc.h"
 #include "platform/scene/scene.h"
 #include "platform/system/files.h"
+#include "player/player_controller.h"
 #include "support/screen_checks.h"
 #include "ui/screens/options_menu.h"
 
@@ -60,6 +61,11 @@ void PickLanguage(GameHarness& game, std::string_view code) {
   ClickWords(game, Loc::CurrentLanguage().NativeName);
   ClickWords(game, Loc::Find(code)->NativeName);
   ASSERT_TRUE(game.RunUntil(OptionsMenu::Open));
+}
+
+void FaceTheRock(Harness& harness) {
+  Scene::Find<PlayerController>()->Teleport({0, 0.05f, -2}, 180, 0);
+  harness.Step(2);
 }
 
 void ListSave(int slot, const SaveSystem::Header& header) {

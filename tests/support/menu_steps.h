@@ -27,5 +27,8 @@ void StartNewGame(GameHarness& game, int slot, const std::string& name);
 /// From a run, the title's first page or the options. It ends on the options' game tab, in that language.
 void PickLanguage(GameHarness& game, std::string_view code);
 
+/// Puts the player within a punch of the cell's south wall.
+void FaceTheRock(Harness& harness);
+
 /// Writes a save that the menus list but that holds no run.
 void ListSave(int slot, const SaveSystem::Header& header);

@@ -7,6 +7,7 @@
 #include "platform/text/utf8.h"
 #include "player/motion.h"
 #include "player/vacuum/vacuum.h"
+#include "ui/hud/hud.h"
 #include "ui/kit/notebook.h"
 
 namespace {
@@ -45,7 +46,7 @@ bool IsShort(std::string_view text) { return Utf8::Length(text) <= 5; }
 TankGauge& TankGauge::Create(Node& canvas, int model) {
   const Style& style = Gauges[Vacuum::ModelFor(model)];
   UiRect& display = UiKit::Box(*canvas.Get<UiRect>(), "CapacityDisplay");
-  UiKit::At(display, Anchor::BottomRight, {-34, 30}, Vec2(Face)).SetScale(style.size / Face);
+  UiKit::At(display, Anchor::BottomRight, Hud::GaugePosition(), Vec2(Face)).SetScale(style.size / Face);
   return display.Owner().Add<TankGauge>(style);
 }
 

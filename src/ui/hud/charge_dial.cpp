@@ -5,6 +5,7 @@
 #include "game/services/loc.h"
 #include "platform/text/utf8.h"
 #include "player/fists/punch_rig.h"
+#include "ui/hud/hud.h"
 #include "ui/kit/notebook.h"
 #include "ui/touch/android_touch_bridge.h"
 
@@ -21,8 +22,6 @@ constexpr float DialArc = 300;
 constexpr float Size = 220;
 constexpr float BoltRadius = 103;
 constexpr float StateY = -42;
-const Vec2 InCorner{-34, 30};
-const Vec2 BesideTouchButtons{-485, 30};
 
 constexpr float AngleOf(float charge) { return DialStart + DialArc * charge; }
 
@@ -61,7 +60,7 @@ ChargeDial::Reading ChargeDial::Reading::Of(const PunchRig& rig) {
 }
 
 ChargeDial::ChargeDial(UiRect& canvas) : dial(UiKit::Box(canvas, "ChargeDial")) {
-  UiKit::At(dial, Anchor::BottomRight, AndroidTouchBridge::Active() ? BesideTouchButtons : InCorner, Vec2(Size));
+  UiKit::At(dial, Anchor::BottomRight, Hud::GaugePosition(), Vec2(Size));
   BuildCase();
   BuildScale();
   BuildTexts();

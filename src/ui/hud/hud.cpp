@@ -14,8 +14,16 @@
 #include "ui/hud/toast.h"
 #include "ui/hud/toolbar.h"
 #include "ui/kit/notebook.h"
+#include "ui/touch/android_touch_bridge.h"
 
 namespace {
+
+/// On a screen narrower than 16:9 it shrinks as a whole, or the toast would run under the corners' cards.
+Canvas& CreateCanvas() {
+  Canvas& canvas = Canvas::Create("HUD");
+  canvas.scaling = Canvas::Scaling::Expand;
+  return canvas;
+}
 
 /// A dot in a thin rim.
 SpritePtr DiscSprite(int side, Color fill, Color rim) {
@@ -54,7 +62,7 @@ std::string PurchaseAdvice(const Progress::ShopItem& item) {
 
 /// From the lowest to the topmost.
 struct Hud::Parts {
-  UiRect& canvas = ::Canvas::Create("HUD");
+  UiRect& canvas = CreateCanvas();
   MoneyChip money{canvas};
   Toolbar toolbar{canvas};
   ControlHints hints{canvas};
@@ -71,6 +79,8 @@ Hud::Hud(PunchRig& toolRig) : rig(toolRig) {}
 Hud::~Hud() = default;
 
 Node* Hud::Canvas() { return I ? &I->parts->canvas.Owner() : nullptr; }
+
+Vec2 Hud::GaugePosition() { return {AndroidTouchBridge::Active() ? -485 : -34, 30}; }
 
 const SpritePtr& Hud::RoundedSprite() { return UiKit::RoundedSprite(); }
 

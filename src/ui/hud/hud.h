@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/math.h"
 #include "platform/scene/component.h"
 
 class PunchRig;
@@ -19,6 +20,8 @@ class Hud final : public Component {
 
   /// The node of the HUD's canvas, or null.
   static Node* Canvas();
+  /// Where the gauge of the tool in hand lies, from the bottom right corner: clear of any touch buttons.
+  static Vec2 GaugePosition();
   static const std::shared_ptr<Sprite>& RoundedSprite();
 
   explicit Hud(PunchRig& toolRig);

@@ -20,6 +20,8 @@ constexpr float SlotStep = 106;
 constexpr float SlotY = 26;
 constexpr float CurrentRise = 9;
 constexpr Color PutAway{0.62f, 0.6f, 0.58f, 0.9f};
+/// Keeps a red count legible on red dynamite, and on a photograph that is put away.
+const Graphic::DropShadow CountBacking{{1, 0.97f, 0.9f}, {1.5f, -1.5f}};
 /// In the toolbar's order.
 constexpr std::array Pictures{"fist", "vacuum", "dynamite", "c4", "treasure"};
 
@@ -49,6 +51,7 @@ void Toolbar::Slot::Build(UiRect& canvas, std::size_t index) {
   icon = &UiKit::At(Icon(*photo, Pictures[index], {70, 70}), Anchor::Center, {0, -1});
   key = UiKit::At(KeyCap(*root, std::to_string(index + 1), 28), Anchor::TopLeft, {-9, 9}).Owner().FirstBelow<Label>();
   count = &UiKit::At(Marker(*root, "", 24, Red, TextAlign::BottomRight), Anchor::BottomRight, {-6, 4}, {60, 30});
+  count->shadow = CountBacking;
 }
 
 void Toolbar::Slot::Arrange(int place, int owned, bool current) const {

@@ -19,7 +19,7 @@ struct Face {
   Margins margins;
 };
 
-constexpr Margins BesideCoin{70, 0, 22, 2};
+constexpr Margins BesideCoin{78, 0, 22, 2};
 constexpr Margins WithinStamp{22, 10, 22, 12};
 
 /// By state.

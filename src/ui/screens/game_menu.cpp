@@ -74,7 +74,11 @@ void GameMenu::OnUpdate() {
 }
 
 void GameMenu::Build() {
-  root = UiKit::DimmedScreen("MenuCanvas", SortingOrder, "Menu", Dim).root;
+  const UiKit::Screen screen = UiKit::DimmedScreen("MenuCanvas", SortingOrder, "Menu", Dim);
+  // The board is wider than a 4:3 screen.
+  screen.canvas.scaling = Canvas::Scaling::Expand;
+  screen.canvas.reference.x = BoardSize.x + 40;
+  root = screen.root;
   const Clipboard clipboard = Board(*root, BoardSize, {0, -22}, SheetSize, {0, -16});
   sheet = &clipboard.sheet.Box();
   upgradesPage = &UiStyle::Fill(UiKit::Box(*sheet, "Upgrades")).Owner().Add<UpgradesPage>();
@@ -86,8 +90,8 @@ void GameMenu::Build() {
   UiKit::At(money.emplace(*sheet, MoneyLook).Paper(), Anchor::TopRight, {-128, 34});
   Image& close = Lift(UiKit::At(Piece(*sheet, "close", {88, 82}), Anchor::TopRight, {-24, 28}));
   close.SetTilt(-3);
-  UiKit::Clickable(
-      close, [this] { Show(false); }, 1.08f);
+  const auto hide = [this] { Show(false); };
+  UiKit::Clickable(close, hide, 1.08f);
   AddKeyHint(*sheet);
 }
 

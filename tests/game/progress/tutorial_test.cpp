@@ -5,8 +5,6 @@
 #include "game/progress/wallet.h"
 #include "game/save/save_system.h"
 #include "game/services/settings.h"
-#include "platform/scene/scene.h"
-#include "player/player_controller.h"
 #include "player/vacuum/vacuum.h"
 #include "support/menu_steps.h"
 #include "ui/hud/hud.h"
@@ -27,8 +25,7 @@ class TutorialCard : public testing::Test {
  protected:
   TutorialCard() {
     game.StartRun();
-    Scene::Find<PlayerController>()->Teleport({0, 0.05f, -2}, 180, 0);
-    game.Step(2);
+    FaceTheRock(game);
   }
 
   void BeginStage(int stage) {

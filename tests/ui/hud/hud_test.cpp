@@ -11,6 +11,7 @@
 #include "game/services/settings.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/image.h"
+#include "player/fists/punch_rig.h"
 #include "support/menu_steps.h"
 #include "support/screen_checks.h"
 #include "ui/kit/notebook.h"
@@ -109,6 +110,13 @@ TEST_F(HudInARun, ANewToastReplacesTheOldAndLivesItsOwnTime) {
   EXPECT_FALSE(FindLabel("second"));
 }
 
+TEST_F(HudInARun, TheToastStaysClearOfTheTutorialOnANarrowScreen) {
+  game.SetScreen({1024, 768});
+  Hud::I->ShowToast("toast", "");
+  game.Run(0.5);
+  EXPECT_LT(FindElement("HUD", "row_c")->ScreenRect().max.x, FindElement("Tutorial", "scrap")->ScreenRect().min.x);
+}
+
 TEST_F(HudInARun, ThePromptGrowsRoundItsVerbs) {
   Hud::I->SetInteract("Take", "Leave it be");
   const UiRect& strip = *FindLabel("Take")->Box().Parent();
@@ -178,6 +186,9 @@ TEST(HudOnTouch, ShowsNoKeysAndLeavesTheCornerToTheButtons) {
   EXPECT_EQ(FindLabel("Take")->Box().position.x, 20);
   EXPECT_FALSE(FindLabel("E") || FindElement("ChargeDial", "key"));
   EXPECT_EQ(Part("ChargeDial")->position.x, -485);
+  PunchRig::I->Equip(PunchRig::Tool::Vacuum);
+  game.Step(2);
+  EXPECT_EQ(Part("CapacityDisplay")->position.x, -485);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ class RunTexts : public testing::TestWithParam<Loc::Language> {
 
   void WalkFists() {
     Check("ready");
+    FaceTheRock(game);
     game.Press(MouseButton::Right);
     game.Run(0.5);
     Check("charging");
@@ -45,7 +46,7 @@ class RunTexts : public testing::TestWithParam<Loc::Language> {
   }
 
   void WalkMenu() {
-    Wallet::Add(300);
+    Wallet::Add(100);
     game.Tap(Key::Tab);
     game.Run(0.3);
     Check("upgrades");
