@@ -38,6 +38,8 @@ class RunTexts : public testing::TestWithParam<Loc::Language> {
     Check("charging");
     game.Run(0.38);
     Check("green");
+    // Past the green, so that there is less rubble to wait for.
+    game.Run(1.2);
     game.Release(MouseButton::Right);
     Tutorial::Restore(2);
     Hud::I->ShowToast(Loc::T("rock.too_hard"), Loc::F("rock.needs_power", 8));
