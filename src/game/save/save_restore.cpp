@@ -20,6 +20,7 @@
 #include "rock/debris/debris_pool.h"
 #include "rock/walls/voxel_wall.h"
 #include "world/building/rooms.h"
+#include "world/building/scatter.h"
 #include "world/building/treasures.h"
 #include "world/building/world_builder.h"
 #include "world/definition/worlds.h"
@@ -31,8 +32,6 @@ using TreasureState = SavedRun::Treasure::State;
 
 /// Keeps the feet out of the ground.
 const Vec3 PlayerLift{0, 0.05f, 0};
-/// The save ids of the scattered finds begin with this.
-constexpr char FindPrefix = 's';
 
 /// Skips the names that the table no longer has.
 void SetByName(const auto& table, const auto& saved, auto set) {
@@ -87,13 +86,14 @@ void RestoreStray(const SavedRun::Treasure& saved) {
   if (!kind) return;
   const SavedRun::Pose pose = saved.pose.value_or(SavedRun::Pose{GameSession::StartPosition});
   Valuable* treasure = Treasures::PlaceLoose(*kind, pose.position, pose.rotation);
-  if (treasure && saved.state == TreasureState::Carried) treasure->RestoreCarried();
+  if (saved.state == TreasureState::Carried) treasure->RestoreCarried();
 }
 
 void RestoreBuilt(Valuable& treasure, const SavedRun::Treasure& saved) {
   if (saved.state == TreasureState::Carried) treasure.RestoreCarried();
-  if (saved.state == TreasureState::Loose && saved.pose)
+  if (saved.state == TreasureState::Loose && saved.pose) {
     treasure.RestoreLoose(saved.pose->position, saved.pose->rotation);
+  }
 }
 
 void RestoreTreasures(const SavedRun& run) {
@@ -109,7 +109,7 @@ void RestoreTreasures(const SavedRun& run) {
     unlisted.erase(saved.saveId);
   }
   for (const auto& [saveId, treasure] : unlisted) {
-    if (run.listsFinds || !saveId.starts_with(FindPrefix)) treasure->Owner().Destroy();
+    if (run.listsFinds || !saveId.starts_with(FindIdPrefix)) treasure->Owner().Destroy();
   }
 }
 
@@ -146,7 +146,7 @@ bool SaveState::Apply(const SaveSystem::Data& data) {
   RestoreProgress(*run);
   WorldBuilder::I->Build(world, [&] { RestoreWalls(*run); });
   RestoreRooms(run->rooms);
-  if (DebrisPool::I) RestoreDebris(*DebrisPool::I, run->cubes);
+  if (DebrisPool::I && run->cubes) RestoreDebris(*DebrisPool::I, *run->cubes);
   RestoreTreasures(*run);
   if (Vacuum::I) Vacuum::I->StoredTiers() = run->tank;
   Discovery::Restore(run->notes, run->flags);

@@ -7,6 +7,7 @@
 
 #include "platform/core/bounds.h"
 #include "player/fists/punch_rig.h"
+#include "rock/debris/debris_pool.h"
 
 namespace {
 
@@ -19,10 +20,6 @@ constexpr std::array OldTiers{0, 1, 2, 6, 8, 9, 10, 11};
 
 /// The world, with ten metres to spare on every side.
 const Bounds Believable{{-40, -10, -40}, {40, 13, 40}};
-/// Far more than any wall has, and far from overflowing when multiplied into cells.
-constexpr int MostChunksAlongAnAxis = 1 << 16;
-/// For a cube whose stored size is 0.
-constexpr float UsualCubeScale = 0.1125f;
 
 // The fewest bytes that one entry of each list takes.
 constexpr std::size_t NamedBytes = 5;
@@ -62,13 +59,14 @@ class Decoder {
   }
 
   void Debris() {
+    std::vector<SavedRun::Cube>& cubes = run.cubes.emplace();
     for (std::size_t left = in.Count(SavedRun::CubeBytes); left > 0; --left) {
       const std::optional<SavedRun::Pose> pose = Pose();
       const std::uint8_t size = in.Byte();
       const std::uint8_t tierAndMotion = in.Byte();
       if (!pose) continue;
-      run.cubes.push_back({.pose = *pose,
-                           .scale = size == 0 ? UsualCubeScale : size / SavedRun::ScaleUnitsPerMetre,
+      cubes.push_back({.pose = *pose,
+                           .scale = size == 0 ? DebrisPool::UsualScale : size / SavedRun::ScaleUnitsPerMetre,
                            .tier = Tier(tierAndMotion & ~SavedRun::MovingBit),
                            .moving = (tierAndMotion & SavedRun::MovingBit) != 0});
     }
@@ -118,13 +116,9 @@ class Decoder {
   std::int64_t Total() { return std::min(in.Int64(), std::numeric_limits<std::int64_t>::max() / 2); }
 
   std::vector<SavedRun::Chunk> Chunks() {
-    auto chunks = List(SavedRun::ChunkHeadBytes, [&] {
+    return List(SavedRun::ChunkHeadBytes, [&] {
       return SavedRun::Chunk{{in.Int32(), in.Int32(), in.Int32()}, HitPoints()};
     });
-    std::erase_if(chunks, [](const SavedRun::Chunk& chunk) {
-      return chunk.at != glm::clamp(chunk.at, 0, MostChunksAlongAnAxis);
-    });
-    return chunks;
   }
 
   std::vector<float> HitPoints() {

@@ -97,7 +97,8 @@ struct SavedRun {
   std::optional<std::vector<Wall>> walls;
   /// The chunks tell only which cells are empty.
   bool oldRock = false;
-  std::vector<Cube> cubes;
+  /// These replace the rubble that the world is built with.
+  std::optional<std::vector<Cube>> cubes;
   /// A treasure of the world that is not among these is gone.
   std::optional<std::vector<Treasure>> treasures;
   /// Except for the scattered finds, when this is false.

@@ -30,6 +30,8 @@ class DebrisPool final : public Component {
   static constexpr LayerBits LayerMask = QueryMask::Debris;
   static constexpr LayerBits MovingMask = QueryMask::MovingDebris;
   static constexpr int NoLimit = std::numeric_limits<int>::max();
+  /// The edge of a cube that is laid down rather than broken out: a little less than a cell.
+  static constexpr float UsualScale = 0.1125f;
 
   using CubeVisitor = std::function<void(Vec3 position, Quat rotation, float scale, int tier, bool moving)>;
 

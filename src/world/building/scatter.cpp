@@ -102,7 +102,7 @@ class Scatterer {
     if (!find) return false;
 
     find->value = WorldBuilder::ScatterBase(title) * VoxelWall::TierFinds(tier);
-    find->saveId = fmt::format("s{}", finds.size());
+    find->saveId = fmt::format("{}{}", FindIdPrefix, finds.size());
     finds.push_back(find);
     taken.push_back(middle);
     return true;

@@ -6,6 +6,9 @@ class Treasures;
 class Valuable;
 struct WorldDef;
 
+/// A find's save id is this and its number.
+inline constexpr char FindIdPrefix = 's';
+
 /// Buries random finds in the world's plain rock, once its rooms are dug and its own treasures buried. A save knows
 /// them only by their ids, so the same world must always get the same finds in the same order.
 std::vector<Valuable*> Scatter(const WorldDef& world, const Treasures& treasures);

@@ -103,12 +103,12 @@ TEST(SavedRun, TranslatesTheTiersOfTheFirstVersion) {
                           {"vacuum", Bytes(7) + "\2\3\4\5\6\7\10"}};
   const SavedRun first = *Decode(sections, 1);
   EXPECT_THAT(first.tank, ElementsAre(2, 6, 8, 9, 10, 11, 8));
-  EXPECT_THAT(first.cubes, ElementsAre(testing::FieldsAre(testing::_, 0.1125f, 9, true)));
+  EXPECT_THAT(first.cubes.value(), ElementsAre(testing::FieldsAre(testing::_, 0.1125f, 9, true)));
   EXPECT_TRUE(first.oldRock);
 
   const SavedRun second = *Decode(sections, 2);
   EXPECT_THAT(second.tank, ElementsAre(2, 3, 4, 5, 6, 7, 8));
-  EXPECT_EQ(second.cubes.at(0).tier, 5);
+  EXPECT_EQ(second.cubes.value().at(0).tier, 5);
   EXPECT_FALSE(second.oldRock);
 }
 

@@ -55,7 +55,7 @@ TEST_F(Saves, ARunIsContinuedToTheSameContents) {
   ASSERT_TRUE(SaveSystem::Save(0, true));
   Data before = SaveSystem::Read(0).value();
   const SavedRun run = *SavedRun::Decode(before);
-  ASSERT_GT(std::ranges::count(run.cubes, false, &SavedRun::Cube::moving), 100);
+  ASSERT_GT(std::ranges::count(run.cubes.value(), false, &SavedRun::Cube::moving), 100);
   ASSERT_FALSE(run.walls->at(0).value.empty());
 
   Data after = ContinueAndSave();
@@ -118,6 +118,11 @@ TEST_F(Saves, MissingSectionsLeaveANewRunWithTheTutorialDone) {
   EXPECT_FALSE(Scene::Find<ExitDoor>()->IsOpen());
 }
 
+TEST_F(Saves, OnlyADebrisSectionReplacesTheRubbleOfACaveIn) {
+  EXPECT_EQ(SavedRun::Decode(ContinueWith({}, "cellblock"))->cubes.value().size(), 260u);
+  EXPECT_THAT(SavedRun::Decode(ContinueWith({{"debris", Bytes(0)}}, "cellblock"))->cubes.value(), testing::IsEmpty());
+}
+
 TEST_F(Saves, SkipsWhatItDoesNotKnowAndCatchesUpOnWhatWasEarned) {
   const SavedRun run = *SavedRun::Decode(ContinueWith({
       {"progress", Bytes(2) + Str("Drill") + Bytes(3) + Str("VacuumCapacity") + Bytes(99, 0, -50, 12.f)},
@@ -154,7 +159,7 @@ TEST_F(Saves, OneBadPoseDoesNotCondemnASave) {
   }));
   EXPECT_EQ(run.player->position, GameSession::StartPosition);
   EXPECT_EQ(run.player->tool, 1);
-  EXPECT_THAT(run.cubes, ElementsAre(testing::Field(&SavedRun::Cube::tier, 4)));
+  EXPECT_THAT(run.cubes.value(), ElementsAre(testing::Field(&SavedRun::Cube::tier, 4)));
   EXPECT_TRUE(TreasureWithId("v0")->Buried());
   EXPECT_FALSE(TreasureWithId("s0")->Buried());
 }
