@@ -1,6 +1,7 @@
 #include "content/scenes/catalogues.h"
 
-#include <gtest/gtest.h>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 
@@ -12,7 +13,9 @@
 #include "rock/walls/voxel_wall.h"
 #include "support/harness.h"
 #include "world/building/treasures.h"
+#include "world/building/world_builder.h"
 #include "world/definition/room_template.h"
+#include "world/definition/worlds.h"
 #include "world/dressing/prop_library.h"
 #include "world/dressing/room_props.h"
 
@@ -83,6 +86,26 @@ TEST_F(Catalogues, TreasuresKeepThePocketsThatSavesRelyOn) {
           << size.y << " m high and " << size.z << " m deep";
     }
   }
+}
+
+// One changed draw, pocket or cell of rock would move all the later finds, and a save knows them only by their ids.
+TEST_F(Catalogues, FindsLieWhereSavesLeftThem) {
+  AssembleCell();
+  Node::Create("World").Add<WorldBuilder>().Build(Worlds::Find("gen-42"));
+  std::vector<std::string> hoard;
+  for (const Valuable* v : Valuable::All) {
+    const Vec3 at = v->Owner().Position();
+    hoard.push_back(fmt::format("{} {} ${} at {} {} {}", v->saveId, v->title, v->value, at.x, at.y, at.z));
+  }
+  EXPECT_EQ(hoard.size(), 131u);
+  EXPECT_THAT(hoard, testing::IsSupersetOf({
+                         "v2 CROWN $2400 at -7.375 0.375 -0.625",
+                         "s0 POCKET WATCH $2880 at 12.9375 1.375 19.875",
+                         "s45 CROWN $36000 at -27.625 0.625 17.875",
+                         "s64 GOLD BAR $2700 at 12.4375 1.25 -4.875",
+                         "s109 POCKET WATCH $3960 at -23.5625 1.75 -25.125",
+                         "s127 GOLD BAR $2700 at -10.25 1.375 -1.4375",
+                     }));
 }
 
 TEST_F(Catalogues, WallsKeepTheNamesThatSavesRelyOn) {
