@@ -23,7 +23,7 @@ constexpr int MoneyGoal1 = 10'000;
 constexpr int MoneyGoal2 = 100'000;
 constexpr float FastEscapeSeconds = 7200;
 constexpr int ArmsFullCount = 5;
-constexpr std::array<std::string_view, 3> Collection{"GOLD BAR", "CROWN", "POCKET WATCH"};
+constexpr std::array Collection{TreasureTitle::GoldBar, TreasureTitle::Crown, TreasureTitle::PocketWatch};
 /// The ids of the notes that lead to the door begin with this.
 constexpr char TrailNotePrefix = 'n';
 constexpr double StatsInterval = 2;

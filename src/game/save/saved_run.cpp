@@ -66,9 +66,9 @@ class Decoder {
       const std::uint8_t tierAndMotion = in.Byte();
       if (!pose) continue;
       cubes.push_back({.pose = *pose,
-                           .scale = size == 0 ? DebrisPool::UsualScale : size / SavedRun::ScaleUnitsPerMetre,
-                           .tier = Tier(tierAndMotion & ~SavedRun::MovingBit),
-                           .moving = (tierAndMotion & SavedRun::MovingBit) != 0});
+                       .scale = size == 0 ? DebrisPool::UsualScale : size / SavedRun::ScaleUnitsPerMetre,
+                       .tier = Tier(tierAndMotion & ~SavedRun::MovingBit),
+                       .moving = (tierAndMotion & SavedRun::MovingBit) != 0});
     }
   }
 

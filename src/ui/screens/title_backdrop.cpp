@@ -24,7 +24,7 @@ constexpr int TunnelSeed = 7;
 constexpr int RubbleSeed = 3;
 constexpr float WallFace = 3;
 constexpr float TunnelAxis = 1.15f;
-constexpr float CubeScale = 0.1125f;
+constexpr float CubeScale = DebrisPool::UsualScale;
 
 struct Heap {
   Vec3 centre;

@@ -9,17 +9,13 @@
 namespace Excavation {
 namespace {
 
-constexpr float DoorWidth = 1.25f;
-constexpr float DoorHeight = 2;
-constexpr int DoorHalfColumns = static_cast<int>(DoorWidth / VoxelWall::VoxelSize) / 2;
-constexpr int DoorRows = static_cast<int>(DoorHeight / VoxelWall::VoxelSize);
+constexpr int DoorHalfColumns = static_cast<int>(DoorPlacement::Width / VoxelWall::VoxelSize) / 2;
+constexpr int DoorRows = static_cast<int>(DoorPlacement::Height / VoxelWall::VoxelSize);
 constexpr int FrontVoxels = 18;
 
 // In the doorway's own cells. The front is one cell wider on each side, and one higher.
 const CellBox Hole{{-DoorHalfColumns, 0, 0}, {DoorHalfColumns - 1, DoorRows - 1, 0}};
 const CellBox Front{{-DoorHalfColumns - 1, 0, -FrontVoxels}, {DoorHalfColumns, DoorRows, -1}};
-
-const std::array<IVec3, 6> Six{{{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}}};
 
 /// Calls `visit(wall, voxel)` for those of the spot's cells that lie in a wall.
 template <class Visit>
@@ -50,7 +46,7 @@ void DigRoom(const RoomPlacement& placement) {
   }
   // Where one box meets another the cells are empty by now, and take no mark.
   for (const RoomTemplate::Hollow& box : shape->boxes) {
-    for (const IVec3& step : Six) {
+    for (const IVec3& step : Dirs) {
       ForEachWallCell(placement.at, Beside(box, step), [&](VoxelWall& wall, IVec3 v) { wall.MarkRoomEdge(v, id); });
     }
   }

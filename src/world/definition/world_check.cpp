@@ -24,7 +24,7 @@ constexpr float MaxTreasureDepth = 26.55f;
 constexpr float TreasureRoomGap = 0.425f;
 constexpr float TreasureGap = 0.6f;
 
-constexpr float DoorHalfWidth = 0.625f;
+constexpr float DoorHalfWidth = DoorPlacement::Width / 2;
 constexpr float DoorNearRoom = 8;
 constexpr float DoorNearLast = 4;
 
@@ -186,8 +186,8 @@ class Inspection {
     }
     for (const Room& room : rooms) {
       const float distance = Distance(OnMap(room.box.ClosestPoint(doorBox.Center())), OnMap(doorBox.Center()));
-      if (distance < (&room == &rooms.back() ? DoorNearLast : DoorNearRoom))
-        Fault("the door is near room {}", room.name);
+      const float least = &room == &rooms.back() ? DoorNearLast : DoorNearRoom;
+      if (distance < least) Fault("the door is near room {}", room.name);
     }
   }
 

@@ -33,6 +33,10 @@ struct ValuablePlacement {
 };
 
 struct DoorPlacement {
+  /// Of the doorway.
+  static constexpr float Width = 1.25f;
+  static constexpr float Height = 2;
+
   /// The point in line with the door at that distance from the cell's centre, on the floor.
   Vec3 PointAt(float distance) const;
   /// Where rings must find it.

@@ -150,7 +150,7 @@ void PileRubble(Vec3 centre, int rock) {
   constexpr int Count = 260;
   constexpr float Radius = 0.9f;
   constexpr float Height = 0.75f;
-  constexpr float CubeSize = 0.1125f;
+  constexpr float CubeSize = DebrisPool::UsualScale;
   if (!DebrisPool::I) return;
 
   SeededRandom random(RoundToInt(centre.x * 100 + centre.z * 7));
@@ -198,7 +198,7 @@ Node& SpawnDoor(const WallSpot& spot, const DoorPlacement& door, Node* parent) {
   Node& node = Node::Create("ExitDoor", parent);
   node.SetPose(spot.Local({0, 0, VoxelWall::VoxelSize / 2}), AngleAxis(spot.Yaw() + 180, Axis::Up));
   Node& hinge = node.AddChild("Hinge");
-  hinge.SetLocalPosition({0.625f, 0, 0});
+  hinge.SetLocalPosition({DoorPlacement::Width / 2, 0, 0});
   SpawnLeaf(node).SetParent(&hinge, Node::Keep::WorldPose);
   node.Add<ExitDoor>().Setup(door.code, &hinge);
   return node;

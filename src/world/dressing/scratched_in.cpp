@@ -78,7 +78,7 @@ float ScratchedIn::CutColumn(const Sheet& sheet, float left) {
 void ScratchedIn::Add(const Sheet& sheet, const WallCell& cell, const Rect& area) {
   const Vec3 centre = sheet.ToWorld(area.Center(), Lift);
   MeshData quad;
-  for (const Vec2& corner : {area.min, Vec2(area.min.x, area.max.y), area.max, Vec2(area.max.x, area.min.y)}) {
+  for (const Vec2& corner : area.Corners()) {
     quad.positions.push_back(sheet.ToWorld(corner, Lift) - centre);
     quad.normals.push_back(sheet.normal);
     quad.uv0.push_back(corner / (2.0f * sheet.half) + 0.5f);
