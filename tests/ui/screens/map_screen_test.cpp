@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/run/discovery.h"
+#include "game/run/game_session.h"
 #include "game/services/loc.h"
 #include "player/player_controller.h"
 #include "rock/walls/voxel_wall.h"
@@ -55,13 +56,17 @@ TEST_F(Map, ShowsOnlyWhatThePlayerDugOrEntered) {
 }
 
 TEST_F(Map, ARingBlinksOutOnceItsRoomIsFound) {
-  const MapMark& mark = WorldBuilder::I->Current()->Note("intro")->marks.at(0);
+  game.StartRun(0, GameSession::GeneratedWorld);
+  const NoteDef* intro = WorldBuilder::I->Current()->Note("intro");
+  ASSERT_TRUE(intro && !intro->marks.empty());
+  const Rooms::Room* ringed = Rooms::Get(intro->marks.front().target);
+  ASSERT_TRUE(ringed);
   Reopen();
   game.Run(2);
   ASSERT_TRUE(FindLabel("?"));
   EXPECT_EQ(FindLabel("?")->color.a, 1);
 
-  Rooms::Tick(Rooms::Get(mark.target)->interior.Center());
+  Rooms::Tick(ringed->interior.Center());
   Reopen();
   EXPECT_TRUE(Discovery::Has("ring:intro:0"));
   ASSERT_TRUE(FindLabel("?"));
