@@ -27,7 +27,7 @@ std::vector<const ShopItem*> ItemsOnSale() {
   for (const ShopItem& item : Progress::Items) {
     if (item.group == Progress::ShopGroups.front()) items.push_back(&item);
   }
-  std::ranges::stable_partition(items, [](const ShopItem* item) { return !item->needs; });
+  std::stable_partition(items.begin(), items.end(), [](const ShopItem* item) { return !item->needs; });
   return items;
 }
 
