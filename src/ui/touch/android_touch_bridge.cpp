@@ -45,6 +45,8 @@ struct Values {
 
 bool foreground = true;
 
+void ClearEdges() { values.edges = {}; }
+
 /// Gives each finger the role of the control that it lands on, and turns the roles into the values above.
 class Bridge final : public Component {
  private:
@@ -63,6 +65,8 @@ class Bridge final : public Component {
   void OnSuspend(bool on) override { SetForeground(focused, on); }
 
   void SetForeground(bool nowFocused, bool nowSuspended);
+  /// A new scene starts with no finger down.
+  void ClearForScene(const std::string&) { Hide(); }
   /// Hides the controls when touch may not drive play, and fits them to the screen when it may.
   bool CanRead();
   void Follow(const Touch& touch);
@@ -91,7 +95,7 @@ void Bridge::OnCreate() {
 }
 
 void Bridge::OnEnable() {
-  Scene::Loaded.Subscribe(*this, [this](const std::string&) { Hide(); });
+  Scene::Loaded.Subscribe(*this, [this](const std::string& scene) { ClearForScene(scene); });
   GameSession::Started.Subscribe(*this, [this] { Hide(); });
 }
 
@@ -111,7 +115,7 @@ void Bridge::SetForeground(bool nowFocused, bool nowSuspended) {
 void Bridge::OnUpdate() {
   values.look = {};
   values.chargeCanceled = false;
-  values.edges = {};
+  ClearEdges();
   if (!CanRead() || !controls->Shown()) return;
   for (const Touch& touch : Input::Touches()) {
     Follow(touch);
