@@ -7,6 +7,7 @@
 #include "game/run/game_session.h"
 #include "game/services/loc.h"
 #include "player/vacuum/vacuum.h"
+#include "support/languages.h"
 #include "support/menu_steps.h"
 #include "support/screen_checks.h"
 #include "ui/hud/hud.h"
@@ -96,10 +97,7 @@ TEST_P(RunTexts, FitTheirBoxes) {
   WalkEnding();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, RunTexts, testing::ValuesIn(Loc::All), [](const auto& test) {
-  std::string code(test.param.Code);
-  std::erase(code, '-');
-  return code;
-});
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, RunTexts, testing::ValuesIn(Loc::All),
+                         [](const auto& test) { return LanguageName(test); });
 
 }  // namespace

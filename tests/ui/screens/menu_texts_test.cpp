@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/services/loc.h"
+#include "support/languages.h"
 #include "support/menu_steps.h"
 #include "support/screen_checks.h"
 
@@ -83,10 +84,7 @@ TEST_P(MenuTexts, FitTheirBoxes) {
   WalkPauseMenu();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, MenuTexts, testing::ValuesIn(Loc::All), [](const auto& test) {
-  std::string code(test.param.Code);
-  std::erase(code, '-');
-  return code;
-});
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, MenuTexts, testing::ValuesIn(Loc::All),
+                         [](const auto& test) { return LanguageName(test); });
 
 }  // namespace
