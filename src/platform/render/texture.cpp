@@ -10,11 +10,15 @@ namespace {
 
 constexpr int Channels = sizeof(Color32);
 
-/// PNG rows run from the top down.
+/// Image files list their rows from the top down.
 void FlipRows(Bitmap& bitmap) {
   for (int low = 0, high = bitmap.size.y - 1; low < high; ++low, --high) {
     std::swap_ranges(&bitmap.At(0, low), &bitmap.At(0, low + 1), &bitmap.At(0, high));
   }
+}
+
+void Append(void* to, void* data, int size) {
+  static_cast<std::string*>(to)->append(static_cast<const char*>(data), size);
 }
 
 }  // namespace
@@ -23,10 +27,15 @@ std::string EncodePng(const Bitmap& bitmap) {
   Bitmap flipped = bitmap;
   FlipRows(flipped);
   std::string bytes;
-  const auto append = [](void* to, void* data, int size) {
-    static_cast<std::string*>(to)->append(static_cast<const char*>(data), size);
-  };
-  stbi_write_png_to_func(append, &bytes, bitmap.size.x, bitmap.size.y, Channels, flipped.pixels.data(), 0);
+  stbi_write_png_to_func(Append, &bytes, bitmap.size.x, bitmap.size.y, Channels, flipped.pixels.data(), 0);
+  return bytes;
+}
+
+std::string EncodeJpeg(const Bitmap& bitmap, int quality) {
+  Bitmap flipped = bitmap;
+  FlipRows(flipped);
+  std::string bytes;
+  stbi_write_jpg_to_func(Append, &bytes, bitmap.size.x, bitmap.size.y, Channels, flipped.pixels.data(), quality);
   return bytes;
 }
 

@@ -37,6 +37,8 @@ struct Bitmap {
 /// The bytes of a PNG file.
 std::string EncodePng(const Bitmap& bitmap);
 std::optional<Bitmap> DecodePng(std::string_view bytes);
+/// The bytes of a JPEG file, of quality 1 to 100.
+std::string EncodeJpeg(const Bitmap& bitmap, int quality);
 
 /// A picture that shaders can sample: they read linear, premultiplied colour. It goes to the GPU when first drawn.
 /// As a resource it is the PNG file at its path.
