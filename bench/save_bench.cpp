@@ -39,6 +39,10 @@ void SaveSnapshot(benchmark::State& state) {
     game.FinishWrites();
   }
   state.counters["bodyBytes"] = SaveSystem::LastBodyBytes();
+  std::size_t changed = 0;
+  for (const VoxelWall* wall : VoxelWall::All) changed += wall->ModifiedChunks().size();
+  state.counters["chunks"] = static_cast<double>(changed);
+  state.counters["cubes"] = static_cast<double>(DebrisPool::I->PhysicsCount() + DebrisPool::I->RestCount());
 }
 
 BENCHMARK(SaveSnapshot)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);

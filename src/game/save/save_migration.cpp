@@ -14,7 +14,7 @@ constexpr std::string_view ProductName = "tarnholt";
 constexpr std::array OldNames{"Tarnholt"};
 constexpr std::array OldCompanies{"Unnamed"};
 
-/// Backups and temporary files too.
+/// Those matching "slot*.kvl*": backups and temporary files too.
 std::vector<Path> SlotFilesIn(const Path& folder) {
   std::vector<Path> files = Files::List(folder);
   std::erase_if(files, [](const Path& file) {

@@ -150,11 +150,11 @@ bool SaveState::Apply(const SaveSystem::Data& data) {
   RestoreTreasures(*run);
   if (Vacuum::I) Vacuum::I->StoredTiers() = run->tank;
   Discovery::Restore(run->notes, run->flags);
-  Tutorial::Restore(run->tutorialStage.value_or(Tutorial::Finished));
 
   // These go by what is restored above: the achievements by all of it, the door by the flags, and the tool in hand by
   // the supplies and the carried treasures.
   RestoreAchievements(data.Section(SaveTag::Achievements));
+  Tutorial::Restore(run->tutorialStage.value_or(Tutorial::Finished));
   for (ExitDoor* door : Scene::FindAll<ExitDoor>()) door->RestoreState();
   if (run->player) RestorePlayer(*run->player);
   Progress::Apply();

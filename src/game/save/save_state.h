@@ -11,6 +11,9 @@ namespace SaveState {
 SaveSystem::Header MakeHeader();
 std::string Snapshot();
 
+/// A rock tier as saves of version 1 numbered it.
+int OldMaterial(int tier);
+
 /// Rebuilds the saved world and restores the run, which must have been reset. False, with nothing restored, for an
 /// unknown world or a damaged section.
 [[nodiscard]] bool Apply(const SaveSystem::Data& data);

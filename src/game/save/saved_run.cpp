@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "game/save/save_state.h"
 #include "platform/core/bounds.h"
 #include "player/fists/punch_rig.h"
 #include "rock/debris/debris_pool.h"
@@ -139,9 +140,7 @@ class Decoder {
     return SavedRun::Pose{position, std::abs(norm - 1) < UnitTolerance ? rotation : glm::normalize(rotation)};
   }
 
-  int Tier(int saved) const {
-    return version < FirstVersionWithTodaysTiers && saved < std::ssize(OldTiers) ? OldTiers[saved] : saved;
-  }
+  int Tier(int saved) const { return version < FirstVersionWithTodaysTiers ? SaveState::OldMaterial(saved) : saved; }
 
   PunchRig::Tool Tool(int saved) const {
     using enum PunchRig::Tool;
@@ -170,6 +169,8 @@ constexpr std::pair<std::string_view, void (Decoder::*)()> Sections[]{
 };
 
 }  // namespace
+
+int SaveState::OldMaterial(int tier) { return tier >= 0 && tier < std::ssize(OldTiers) ? OldTiers[tier] : tier; }
 
 Result<SavedRun> SavedRun::Decode(const SaveSystem::Data& data) {
   const int version = data.header.version;

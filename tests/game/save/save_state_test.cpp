@@ -1,13 +1,16 @@
 #include "game/save/save_state.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <random>
 
 #include "game/save/busy_run.h"
 #include "game/save/save_bytes.h"
 #include "game/save/save_system.h"
 #include "game/save/saved_run.h"
+#include "platform/system/application.h"
 #include "platform/system/files.h"
 #include "player/treasure/placer.h"
 #include "world/dressing/exit_door.h"
@@ -16,10 +19,22 @@ namespace {
 
 using SaveSystem::Data;
 using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::HasSubstr;
 
 constexpr float Nan = std::numeric_limits<float>::quiet_NaN();
 
 std::string PoseAt(Vec3 position, float w = 1) { return Bytes(position, 0.f, 0.f, 0.f, w); }
+
+/// Runs the reader and writer that know saves only from their description, and returns what the reader printed.
+std::string SaveFileScript(std::string_view verb, const std::filesystem::path& file) {
+  const std::string command = fmt::format("python3 '{}' {} '{}' 2>&1", TARNHOLT_SAVE_FILE_SCRIPT, verb, file.string());
+  std::FILE* script = popen(command.c_str(), "r");
+  std::string printed;
+  for (int c; script && (c = std::fgetc(script)) != EOF;) printed += static_cast<char>(c);
+  EXPECT_TRUE(script && pclose(script) == 0) << command << "\n" << printed;
+  return printed;
+}
 
 Valuable* TreasureWithId(std::string_view saveId) {
   const auto found = std::ranges::find(Valuable::All, saveId, &Valuable::saveId);
@@ -105,6 +120,44 @@ TEST_F(Saves, EverySectionIsExactToTheByte) {
     EXPECT_TRUE(saved.sections.at(tag) == bytes) << tag;
     EXPECT_NE(at = body.find(Str(tag), at), std::string::npos) << tag << " is out of order";
   }
+}
+
+TEST_F(Saves, AnIndependentReaderAndWriterAgreeWithTheGame) {
+  PlayBusyRun(game);
+  const Valuable& carried = *Valuable::All.at(0);
+  const std::string notes = fmt::format("notes {}\n", fmt::join(Discovery::NotesRead(), " "));
+  ASSERT_TRUE(SaveSystem::Save(0, true));
+  const std::string busy = SaveFileScript("check", SaveSystem::FileOf(0));
+  EXPECT_THAT(busy, HasSubstr(fmt::format("world {}\n", WorldBuilder::I->Current()->id)));
+  EXPECT_THAT(busy, HasSubstr("levels PunchSpeed 0 PunchArea 0 Power 2 VacuumRange 0 VacuumCapacity 1\n"));
+  EXPECT_THAT(busy, HasSubstr("player 1 0.25 -1 135 -20 tool 4\n"));
+  EXPECT_THAT(busy, HasSubstr(fmt::format("{}:{}:2", carried.saveId, carried.title)));
+  EXPECT_THAT(busy, HasSubstr(fmt::format("tank {}\n", Vacuum::I->StoredTiers().size())));
+  EXPECT_THAT(busy, HasSubstr(notes));
+  EXPECT_THAT(busy, HasSubstr("tutorial 2\n"));
+
+  const std::filesystem::path foreign = Application::DataFolder() / "foreign.kvl";
+  SaveFileScript("write", foreign);
+  game.FinishWrites();
+  ASSERT_TRUE(Files::WriteAtomically(SaveSystem::FileOf(0), Files::Read(foreign).value()));
+  const Data again = ContinueAndSave();
+  EXPECT_EQ(GameSession::SaveName(), "Digger");
+  EXPECT_EQ(Wallet::Money(), 4321);
+  EXPECT_EQ(Progress::Count(ShopItemId::Dynamite), 2);
+  EXPECT_EQ(PunchRig::I->Current(), PunchRig::Tool::Vacuum);
+  EXPECT_THAT(Vacuum::I->StoredTiers(), ElementsAre(2, 3, 4));
+  EXPECT_THAT(SavedRun::Decode(again)->cubes.value(),
+              ElementsAre(FieldsAre(testing::_, 0.1f, 5, true), FieldsAre(testing::_, 0.125f, 3, false)));
+  EXPECT_TRUE(TreasureWithId("v0")->Buried());
+  EXPECT_TRUE(Discovery::HasRead("n2") && Discovery::Has(std::string(150, 'x')));
+  EXPECT_TRUE(Achievements::IsEarned(Achievements::BiggerTank));
+
+  const std::string continued = SaveFileScript("check", SaveSystem::FileOf(1));
+  EXPECT_THAT(continued, HasSubstr("levels PunchSpeed 0 PunchArea 0 Power 2 VacuumRange 0 VacuumCapacity 1\n"));
+  EXPECT_THAT(continued, HasSubstr("money 4321 played 3600.5 earned 0 broken 0\n"));
+  EXPECT_THAT(continued, HasSubstr("player 1.5 0.55 -2 90 -10 tool 1\n"));
+  EXPECT_THAT(continued, HasSubstr("demand Dynamite 0 C4 0.75\n"));
+  EXPECT_THAT(continued, HasSubstr("tutorial 1\n"));
 }
 
 TEST_F(Saves, MissingSectionsLeaveANewRunWithTheTutorialDone) {
