@@ -216,11 +216,14 @@ void PunchRig::Impact(const Swing& swing) {
   // The view may have moved since the punch was thrown: it lands where the highlight is now.
   const auto aim = PunchAim::From(Owner());
   if (!aim) return;
-
-  Shake(aim->wall ? StrikeRock(*aim, swing) : PlainShake + swing.extraShake);
-  Sfx::Play(SfxId::Punch, aim->point);
-  clock.Begin(std::min(hitStop, HitStopShare * punchInterval));
+  OnImpact(*aim, swing);
   if (crater && aim->wall) DigCrater(*crater, *aim);
+}
+
+void PunchRig::OnImpact(const PunchAim& aim, const Swing& swing) {
+  Shake(aim.wall ? StrikeRock(aim, swing) : PlainShake + swing.extraShake);
+  Sfx::Play(SfxId::Punch, aim.point);
+  clock.Begin(std::min(hitStop, HitStopShare * punchInterval));
 }
 
 float PunchRig::StrikeRock(const PunchAim& aim, const Swing& swing) {
@@ -235,6 +238,7 @@ float PunchRig::StrikeRock(const PunchAim& aim, const Swing& swing) {
 
 void PunchRig::DigCrater(const Crater& crater, const PunchAim& aim) {
   if (!RockStriker::Dig(crater, aim, Owner().Forward(), damage, DebrisPool::I.Get())) return;
+  if (highlight) highlight->Invalidate();
   Shake(0.6f + 0.5f * crater.power);
   clock.Begin(CraterStop);
   clock.SlowFor(crater.perfect ? 0.4f : 0.2f);

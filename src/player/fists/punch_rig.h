@@ -110,6 +110,8 @@ class PunchRig final : public Component {
   void ChargedPunch(float reached);
   void TryPunch(bool rightFirst, Swing swing);
   void Impact(const Swing& swing);
+  /// Strikes whatever the fist has reached, and stops the clock for a moment.
+  void OnImpact(const PunchAim& aim, const Swing& swing);
   /// Returns the shake.
   float StrikeRock(const PunchAim& aim, const Swing& swing);
   void DigCrater(const Crater& crater, const PunchAim& aim);

@@ -73,9 +73,9 @@ void RockStriker::ShowSteel(const PunchAim& aim, const PunchResult& result) {
 }
 
 bool RockStriker::ToastDue() {
-  if (!Hud::I || Time::Now() <= nextToast) return false;
+  if (Time::Now() <= nextToast) return false;
   nextToast = Time::Now() + ToastInterval;
-  return true;
+  return Hud::I != nullptr;
 }
 
 void RockStriker::PublishShudder() const {

@@ -10,9 +10,7 @@
 #include "ui/hud/hud.h"
 #include "ui/kit/notebook.h"
 
-namespace {
-
-constexpr std::array<TankGauge::Style, Vacuum::ModelCount> Gauges{{
+const std::array<Vacuum::GaugeStyle, Vacuum::ModelCount> Vacuum::Gauges{{
     {180, Color::Bytes(132, 140, 149), Color::Bytes(210, 216, 222), {0.62f, 0.86f, 1}, 12, false},
     {205, Color::Bytes(90, 106, 54), Color::Bytes(166, 182, 118), {0.45f, 1, 0.88f}, 16, false},
     {228, Color::Bytes(216, 168, 34), Color::Bytes(255, 226, 122), {1, 0.8f, 0.42f}, 20, true},
@@ -20,6 +18,8 @@ constexpr std::array<TankGauge::Style, Vacuum::ModelCount> Gauges{{
     {252, Color::Bytes(110, 98, 96), Color::Bytes(184, 172, 168), {1, 0.95f, 0.86f}, 24, true},
     {268, Color::Bytes(74, 44, 120), Color::Bytes(166, 134, 216), {0.88f, 0.7f, 1}, 28, true},
 }};
+
+namespace {
 
 constexpr Color Alarm{1, 0.28f, 0.22f};
 constexpr Color Amber{1, 0.72f, 0.25f};
@@ -44,7 +44,7 @@ bool IsShort(std::string_view text) { return Utf8::Length(text) <= 5; }
 }  // namespace
 
 TankGauge& TankGauge::Create(Node& canvas, int model) {
-  const Style& style = Gauges[Vacuum::ModelFor(model)];
+  const Vacuum::GaugeStyle& style = Vacuum::Gauges[Vacuum::ModelFor(model)];
   UiRect& display = UiKit::Box(*canvas.Get<UiRect>(), "CapacityDisplay");
   UiKit::At(display, Anchor::BottomRight, Hud::GaugePosition(), Vec2(Face)).SetScale(style.size / Face);
   return display.Owner().Add<TankGauge>(style);

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/core/color.h"
 #include "platform/render/material.h"
 #include "platform/scene/component.h"
+#include "player/vacuum/vacuum.h"
 #include "player/vacuum/vacuum_state.h"
 
 class Image;
@@ -14,21 +14,10 @@ class UiRect;
 /// The tank's dial in the HUD's lower right corner: a ring of LEDs around the count and a line of status.
 class TankGauge final : public Component {
  public:
-  struct Style {
-    /// The gauge's edge on the HUD.
-    float size;
-    Color bezel;
-    Color edge;
-    /// Of the LEDs and the lettering.
-    Color lit;
-    int leds;
-    bool square;
-  };
-
   /// On a new element of the canvas, in the style of that gun.
   static TankGauge& Create(Node& canvas, int model);
 
-  explicit TankGauge(const Style& gunStyle) : style(gunStyle) {}
+  explicit TankGauge(const Vacuum::GaugeStyle& gunStyle) : style(gunStyle) {}
 
   /// Once a frame.
   void Show(const VacuumState& vacuum);
@@ -46,7 +35,7 @@ class TankGauge final : public Component {
   void ShowStatus(const VacuumState& vacuum, bool blink, float pulse);
   void LayoutStatus(std::string text);
 
-  const Style& style;
+  const Vacuum::GaugeStyle& style;
   MaterialPtr glowMat;
   Image* glow = nullptr;
   std::vector<Image*> leds;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/audio/sound_clip.h"
+#include "platform/core/color.h"
 #include "platform/core/event.h"
 #include "platform/render/model.h"
 #include "platform/scene/component.h"
@@ -34,10 +36,25 @@ class Vacuum final : public Component {
     SoundClipPtr loopClip;
   };
 
+  /// The look of a gun's tank gauge.
+  struct GaugeStyle {
+    /// The gauge's edge on the HUD.
+    float size;
+    Color bezel;
+    Color edge;
+    /// Of the LEDs and the lettering.
+    Color lit;
+    int leds;
+    bool square;
+  };
+
   static constexpr int ModelCount = 6;
   /// The gun's place in the camera's space, and the turn that points its barrel at the aim. The arm follows both.
   static inline const Vec3 RigPos{0.16f, -0.35f, 0.345f};
   static inline Quat AimFix;
+
+  /// One for each gun.
+  static const std::array<GaugeStyle, ModelCount> Gauges;
 
   static inline Ref<Vacuum> I;
   /// With the new gun's index.
@@ -54,6 +71,7 @@ class Vacuum final : public Component {
   void SetStats(float newRange, int newCapacity);
   void SetModel(int capacityLevel);
   int Model() const { return std::max(model, 0); }
+  const GaugeStyle& Gauge() const { return Gauges[Model()]; }
 
   /// The rock tier of each cube in the tank. The last one leaves first.
   std::vector<int>& StoredTiers() { return state.storedTiers; }

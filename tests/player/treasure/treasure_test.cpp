@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/progress/wallet.h"
+#include "game/services/loc.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "player/interactable.h"
@@ -9,6 +10,8 @@
 #include "rock/debris/debris_pool.h"
 #include "rock/walls/voxel_wall.h"
 #include "support/player_world.h"
+#include "support/screen_checks.h"
+#include "ui/hud/hud.h"
 #include "world/building/treasures.h"
 #include "world/dressing/decor.h"
 
@@ -77,12 +80,14 @@ TEST(Treasure, IsPushedOutOfTheRockWhenTheArmsAreFull) {
 
 TEST(Treasure, DropsWithinReachWhenTheArmsFillDuringItsFlight) {
   Prospector game;
+  Node::Create("Hud").Add<Hud>(game.Rig());
   game.Uncover();
   ASSERT_EQ(Valuable::Flying(), 1);
   game.Carry(Placer::MaxCarried);
   game.StandAt({2, 0.02f, 2.82f});
-  game.harness.Run(4);
-  EXPECT_EQ(Valuable::Flying(), 0);
+  ASSERT_TRUE(game.harness.RunUntil([] { return Valuable::Flying() == 0; }, 4));
+  EXPECT_NE(FindLabel(Loc::T("find.arms_full")), nullptr);
+  game.harness.Run(2);
   EXPECT_LT(game.bar->Owner().Position().y, 0.2f);
 
   game.StandAt({2, 0.02f, 1.5f});

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/progress/wallet.h"
 #include "game/run/game_session.h"
 #include "game/save/save_system.h"
 #include "game/services/loc.h"
 #include "platform/canvas/canvas.h"
 #include "platform/core/time.h"
+#include "platform/scene/scene.h"
 #include "platform/system/files.h"
+#include "player/fists/punch_rig.h"
+#include "player/player_controller.h"
 #include "support/menu_steps.h"
 #include "support/screen_checks.h"
 #include "ui/hud/hud.h"
@@ -93,6 +98,35 @@ TEST_F(PauseMenu, NothingOpensItBeneathTheEnding) {
   game.GetEngine().SetFocused(true);
   game.Tap(Key::Escape);
   EXPECT_FALSE(MainMenu::Open());
+}
+
+TEST_F(PauseMenu, KeepsTheGamePausedWhenAHitStopOrTheSlowMotionEndsBeneathIt) {
+  Scene::Find<PlayerController>()->Teleport({0, 0.02f, 1.8f}, 0, 0);
+  game.Step(2);
+  int landed = 0;
+  PunchRig::Landed.Subscribe(*PunchRig::I, [&](const PunchResult&) { ++landed; });
+  const auto awaitLanding = [&] { return game.RunUntil([&, before = landed] { return landed > before; }, 2); };
+  const std::function<void()> plainPunch = [&] { game.Click(); };
+  const std::function<void()> chargedPunch = [&] {
+    game.Press(MouseButton::Right);
+    game.Run(0.84 * PunchCharge::ChargeTime);
+    game.Release(MouseButton::Right);
+  };
+
+  // A plain punch stops the clock for a few hundredths of a second; a perfect charged one then slows it for 0.4 s.
+  for (const auto& [punch, wait] : {std::pair{plainPunch, 0.0}, {chargedPunch, 0.15}}) {
+    punch();
+    ASSERT_TRUE(awaitLanding());
+    game.Run(wait);
+    ASSERT_LT(Time::Scale(), 1);
+    game.Tap(Key::Escape);
+    ASSERT_TRUE(MainMenu::Open());
+    game.Run(1);
+    EXPECT_EQ(Time::Scale(), 0) << wait;
+    game.Tap(Key::Escape);
+    EXPECT_EQ(Time::Scale(), 1) << wait;
+    game.Run(0.6);
+  }
 }
 
 TEST_F(PauseMenu, LosingFocusPauses) {
