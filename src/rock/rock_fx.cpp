@@ -146,15 +146,12 @@ class Systems final : public Component {
 };
 
 /// The light of a blast, which flickers out and removes itself.
-class Flash final : public Component {
+class FlashLight final : public Component {
  public:
-  static void Spawn(Vec3 at) {
-    Node& node = Node::Create("BlastFlash");
-    node.SetPosition(at);
-    node.Add<Flash>(node.Add<Light>(Light::Kind::Point, Color{1, 0.62f, 0.3f}, Intensity, Reach));
-  }
+  static constexpr float Intensity = 9;
+  static constexpr float Reach = 7;
 
-  explicit Flash(Light& ownLight) : light(ownLight) {}
+  explicit FlashLight(Light& ownLight) : light(ownLight) {}
 
   void OnUpdate() override {
     age += Time::Delta();
@@ -165,8 +162,6 @@ class Flash final : public Component {
 
  private:
   static constexpr float Life = 0.35f;
-  static constexpr float Intensity = 9;
-  static constexpr float Reach = 7;
 
   Light& light;
   float age = 0;
@@ -218,15 +213,25 @@ void EmitPuff(ParticleSystem& smoke, Vec3 base, Vec3 normal, Color color) {
 
 }  // namespace
 
+void RockFx::Flash::Spawn(Vec3 at) {
+  Node& node = Node::Create("BlastFlash");
+  node.SetPosition(at);
+  node.Add<FlashLight>(
+      node.Add<Light>(Light::Kind::Point, Color{1, 0.62f, 0.3f}, FlashLight::Intensity, FlashLight::Reach));
+}
+
 void RockFx::Knock(Vec3 point, Vec3 normal, int tier, float force) {
   Systems& fx = Systems::I();
   const Vec3 base = point + normal * 0.02f;
-  for (int left = RoundToInt(force * 10); left > 0; --left) {
+  const int count = RoundToInt(force * 10);
+  for (int i = 0; i < count; ++i) {
     fx.chips.Emit({.position = base + Random::InUnitBall() * 0.07f,
                    .velocity = InCone(normal, 65) * Range(1, 3.2f),
                    .size = Range(0.012f, 0.03f),
                    .lifetime = Range(0.35f, 0.7f),
                    .color = RockColour(tier)});
+  }
+  for (int i = 0; i < count; ++i) {
     fx.grit.Emit({.position = base,
                   .velocity = InCone(normal, 75) * Range(2, 5),
                   .size = Range(0.01f, 0.025f),

@@ -12,4 +12,11 @@ void Sparks(Vec3 point, Vec3 normal, int count);
 /// A flash, fire, sparks, chips, grit and smoke.
 void Blast(Vec3 centre, Vec3 normal, float radius, int tier);
 
+namespace Flash {
+
+/// A warm light that flickers out within a third of a second.
+void Spawn(Vec3 at);
+
+}  // namespace Flash
+
 }  // namespace RockFx

@@ -4,6 +4,7 @@
 
 #include "platform/core/random.h"
 #include "platform/physics/physics.h"
+#include "platform/system/tasks.h"
 #include "rock/debris/debris_bodies.h"
 #include "rock/debris/rest_piles.h"
 #include "rock/debris/settling.h"
@@ -18,8 +19,18 @@ constexpr float MaxCatchUp = 0.04f;
 /// The bodies that each step looks at for piles nearby.
 constexpr std::size_t ScannedPerStep = 200;
 constexpr float NoKickSquared = 1e-10f;
+constexpr int SlotsPerBatch = 1024;
 
 }  // namespace
+
+struct DebrisPool::SeenJob {
+  void Execute(int slot) const { seen[slot] = piles.Exposed(slot) ? 1 : 0; }
+
+  /// Only read.
+  const RestPiles& piles;
+  /// One flag for each slot, and each call writes only its own.
+  std::span<std::uint8_t> seen;
+};
 
 DebrisPool::DebrisPool(std::shared_ptr<Material> cubeMaterial) : material(std::move(cubeMaterial)) {}
 
@@ -127,7 +138,12 @@ void DebrisPool::AddRest(Vec3 position, Quat rotation, float scale, int tier) {
 
 void DebrisPool::BeginBulk() { piles->BeginBulk(); }
 
-void DebrisPool::EndBulk() { piles->EndBulk(); }
+void DebrisPool::EndBulk() {
+  std::vector<std::uint8_t> seen(piles->Cubes().size());
+  const SeenJob job{*piles, seen};
+  ParallelFor(static_cast<int>(seen.size()), SlotsPerBatch, [&](int slot) { job.Execute(slot); });
+  piles->EndBulk(seen);
+}
 
 void DebrisPool::ForEachCube(const CubeVisitor& visit) const {
   for (const DebrisCube* cube : bodies->Live()) {

@@ -108,8 +108,13 @@ class DebrisPool final : public Component {
     float kickAfter;
   };
 
+  /// Decides after a bulk load which cubes are exposed, one slot to a call, on any core.
+  struct SeenJob;
+
   void SpawnPending();
   void UpdatePileColliders();
+  /// Wakes the cube whose box was struck, unless the strike was soft or the bodies are already too many.
+  void StruckPile(Collider& collider, float speed);
   /// Null when the slot holds no cube.
   RigidBody* WakeSlot(int slot);
 

@@ -104,7 +104,9 @@ RigidBody* DebrisPool::Resolve(Collider* collider) {
   return slot ? WakeSlot(*slot) : nullptr;
 }
 
-void DebrisPool::Struck(Collider& collider, float speed) {
+void DebrisPool::Struck(Collider& collider, float speed) { StruckPile(collider, speed); }
+
+void DebrisPool::StruckPile(Collider& collider, float speed) {
   if (speed <= HitWakeSpeed || PhysicsCount() >= physicsBudget) return;
   if (const std::optional<int> slot = piles->SlotOf(collider)) WakeSlot(*slot);
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/scene/node.h"
-#include "platform/system/tasks.h"
 #include "rock/walls/rock_layers.h"
 #include "rock/walls/voxel_grid.h"
 
@@ -14,7 +13,6 @@ constexpr float BinSize = 0.25f;
 constexpr int FullBin = 3;
 /// Seconds that a plot stays solid after a body was near.
 constexpr float ActiveTime = 1;
-constexpr int SlotsPerBatch = 1024;
 
 /// A bin is exposed through these; what lies below it plays no part.
 const std::array<IVec3, 5> Around{{{0, 1, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}}};
@@ -80,17 +78,16 @@ void RestPiles::Clear() {
   activeUntil.clear();
 }
 
-void RestPiles::EndBulk() {
+void RestPiles::EndBulk(std::span<const std::uint8_t> seen) {
   bulk = false;
-  const int slots = static_cast<int>(cubes.size());
-  std::vector<std::uint8_t> seen(slots);
-  ParallelFor(slots, SlotsPerBatch, [&](int slot) { seen[slot] = Seen(BinOf(cubes[slot].position)) ? 1 : 0; });
-  for (int slot = 0; slot < slots; ++slot) {
+  for (int slot = 0; slot < std::ssize(cubes); ++slot) {
     if (!cubes[slot].used) continue;
     drawer.Add(slot, cubes[slot]);
     Show(slot, seen[slot] != 0);
   }
 }
+
+bool RestPiles::Exposed(int slot) const { return cubes[slot].used && Seen(BinOf(cubes[slot].position)); }
 
 std::vector<int> RestPiles::InSphere(Vec3 center, float radius) const {
   std::vector<int> slots = AroundBox({center - radius, center + radius});

@@ -32,7 +32,10 @@ class RestPiles {
   void Clear();
   /// Puts off working out exposure until all the cubes are there.
   void BeginBulk() { bulk = true; }
-  void EndBulk();
+  /// Takes the exposure of each slot, worked out after the load, and draws the cubes.
+  void EndBulk(std::span<const std::uint8_t> seen);
+  /// Whether the slot holds a cube that is not walled in. Reads only, so the cores may ask at once.
+  bool Exposed(int slot) const;
 
   std::vector<int> InSphere(Vec3 center, float radius) const;
   /// All in the bins that the box touches, so some outside it too.

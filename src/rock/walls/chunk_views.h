@@ -5,10 +5,17 @@
 
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
-#include "rock/walls/voxel_grid.h"
+#include "rock/walls/voxel_wall.h"
 
 class BoxSetCollider;
-class VoxelWall;
+
+struct VoxelWall::ChunkView {
+  /// The chunk's first cell.
+  IVec3 origin;
+  MeshPtr mesh;
+  BoxSetCollider* collider;
+  bool dirty = false;
+};
 
 /// The child nodes that draw a wall's chunks and collide for them. A collider follows an edit at once; a mesh is made
 /// only when it is next seen, which for most of the rock is never.
@@ -23,12 +30,7 @@ class ChunkViews {
   void FlushDirty();
 
  private:
-  struct View {
-    IVec3 origin;
-    MeshPtr mesh;
-    BoxSetCollider* collider;
-    bool dirty = false;
-  };
+  using View = VoxelWall::ChunkView;
 
   void Rebuild(View& view, std::span<const Bounds> boxes);
 

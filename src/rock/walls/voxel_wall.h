@@ -64,6 +64,9 @@ class VoxelWall final : public Component, public RockLayers {
     float fist = 0;
   };
 
+  /// What draws one chunk of 16 cells each way and collides for it.
+  struct ChunkView;
+
   /// The two axes that span a face, and its normal.
   struct FaceAxes {
     IVec3 u;
@@ -174,6 +177,8 @@ class VoxelWall final : public Component, public RockLayers {
   void StretchToWorldDepth();
   /// Empties a cell and drops its room edge mark without opening the room.
   void Remove(IVec3 v);
+  /// Empties every lump beside the broken cells that has lost its support, and returns its cells.
+  std::vector<IVec3> DropUnsupported(std::span<const IVec3> broken);
   void BreakEdge(IVec3 v);
   void MarkModified(IVec3 chunk);
   void MarkDirty(IVec3 v);

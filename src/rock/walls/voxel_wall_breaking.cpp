@@ -84,8 +84,7 @@ class VoxelWall::Breakage {
 
   /// Drops what has lost its support and brings the chunks up to date.
   void Collapse() {
-    loose = FindUnsupported(wall, broken);
-    for (const IVec3& v : loose) wall.Remove(v);
+    loose = wall.DropUnsupported(broken);
     wall.FlushDirty();
   }
 
@@ -106,6 +105,12 @@ class VoxelWall::Breakage {
   std::vector<IVec3> broken;
   std::vector<IVec3> loose;
 };
+
+std::vector<IVec3> VoxelWall::DropUnsupported(std::span<const IVec3> broken) {
+  std::vector<IVec3> lumps = FindUnsupported(*this, broken);
+  for (const IVec3& v : lumps) Remove(v);
+  return lumps;
+}
 
 VoxelWall::PunchResult VoxelWall::Punch(IVec3 center, Vec3 normal, DebrisPool* debris, const Blow& blow) {
   const IVec3 out = RoundToInt(normal);

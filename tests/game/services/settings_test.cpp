@@ -15,6 +15,22 @@ class Options : public testing::Test {
   Harness game;
 };
 
+TEST_F(Options, ReadAsTheirDefaultsWhileNothingIsStored) {
+  EXPECT_EQ(Settings::MouseSensitivity(), 1);
+  EXPECT_FALSE(Settings::InvertY());
+  EXPECT_EQ(Settings::CameraShake(), 1);
+  EXPECT_TRUE(Settings::ControlHints());
+  const std::pair<float, float> volumes[]{{Settings::MasterVolume(), 0.8f},
+                                          {Settings::EffectsVolume(), 1},
+                                          {Settings::MachinesVolume(), 0.8f},
+                                          {Settings::MusicVolume(), 0.6f}};
+  for (const auto& [read, fallback] : volumes) EXPECT_EQ(read, fallback);
+  EXPECT_EQ(Settings::WindowMode(), 1);
+  EXPECT_EQ(Settings::ResolutionIndex(), -1);
+  EXPECT_FALSE(Settings::VSync());
+  EXPECT_EQ(Settings::FrameCapIndex(), 1);
+}
+
 TEST_F(Options, AreClampedStoredAndResetByTab) {
   Settings::SetMouseSensitivity(5);
   Settings::SetInvertY(true);
