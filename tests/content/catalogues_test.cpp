@@ -88,24 +88,28 @@ TEST_F(Catalogues, TreasuresKeepThePocketsThatSavesRelyOn) {
   }
 }
 
-// One changed draw, pocket or cell of rock would move all the later finds, and a save knows them only by their ids.
+// One changed draw, pocket or cell of rock would move all the later finds, and a save knows them only by their ids. In
+// the second world a single find lies a cell further east if its place along the wall is reckoned in floats.
 TEST_F(Catalogues, FindsLieWhereSavesLeftThem) {
   AssembleCell();
-  Node::Create("World").Add<WorldBuilder>().Build(Worlds::Find("gen-42"));
-  std::vector<std::string> hoard;
-  for (const Valuable* v : Valuable::All) {
-    const Vec3 at = v->Owner().Position();
-    hoard.push_back(fmt::format("{} {} ${} at {} {} {}", v->saveId, v->title, v->value, at.x, at.y, at.z));
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"gen-42",
+       {"v2 CROWN $2400 at -7.375 0.375 -0.625", "s0 POCKET WATCH $2880 at 12.9375 1.375 19.875",
+        "s45 CROWN $36000 at -27.625 0.625 17.875", "s64 GOLD BAR $2700 at 12.4375 1.25 -4.875",
+        "s109 POCKET WATCH $3960 at -23.5625 1.75 -25.125", "s127 GOLD BAR $2700 at -10.25 1.375 -1.4375"}},
+      {"gen-125", {"s93 POCKET WATCH $3960 at 22.3125 0.625 -19.375"}},
+  };
+  WorldBuilder& builder = Node::Create("World").Add<WorldBuilder>();
+  for (const auto& [id, expected] : cases) {
+    builder.Build(Worlds::Find(id));
+    std::vector<std::string> hoard;
+    for (const Valuable* v : Valuable::All) {
+      const Vec3 at = v->Owner().Position();
+      hoard.push_back(fmt::format("{} {} ${} at {} {} {}", v->saveId, v->title, v->value, at.x, at.y, at.z));
+    }
+    EXPECT_EQ(hoard.size(), 131u) << id;
+    EXPECT_THAT(hoard, testing::IsSupersetOf(expected)) << id;
   }
-  EXPECT_EQ(hoard.size(), 131u);
-  EXPECT_THAT(hoard, testing::IsSupersetOf({
-                         "v2 CROWN $2400 at -7.375 0.375 -0.625",
-                         "s0 POCKET WATCH $2880 at 12.9375 1.375 19.875",
-                         "s45 CROWN $36000 at -27.625 0.625 17.875",
-                         "s64 GOLD BAR $2700 at 12.4375 1.25 -4.875",
-                         "s109 POCKET WATCH $3960 at -23.5625 1.75 -25.125",
-                         "s127 GOLD BAR $2700 at -10.25 1.375 -1.4375",
-                     }));
 }
 
 TEST_F(Catalogues, WallsKeepTheNamesThatSavesRelyOn) {

@@ -90,8 +90,9 @@ class Scatterer {
     const std::string_view title = DrawTitle(random);
     const float depth = std::pow(random.NextFloat(), DepthCurve) * DepthRange + MinDepth;
     if (title == TreasureTitle::Crown && depth < MinCrownDepth) return false;
-    const float along = WallSpot::Snap(random.Range(-half, half));
-    const float y = WallSpot::Snap(random.Range(0.25f, 2.25f));
+    // Unlike the depth these two are reckoned in double precision, and only their result is rounded to a float.
+    const float along = WallSpot::Snap(static_cast<float>(-half + 2 * half * random.NextDouble()));
+    const float y = WallSpot::Snap(static_cast<float>(random.NextDouble() * 2 + 0.25));
     const WallSpot spot{side, along, y, WallSpot::Snap(depth)};
 
     const Vec3 middle = spot.Local({0, 0.2f, 0.2f});
