@@ -3,8 +3,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "platform/core/strings.h"
+#include "platform/text/culture.h"
 #include "world/definition/room_template.h"
 #include "world/definition/world_gen.h"
 #include "world/definition/worlds.h"
@@ -52,8 +54,7 @@ class Inspection {
   Inspection(const WorldDef& inspected, const DoorPlacement& exit) : world(inspected), door(exit) {
     for (const RoomPlacement& room : world.rooms) {
       const bool known = RoomTemplate::Get(room.templateId) != nullptr;
-      rooms.push_back(
-          {room, WorldCheck::RoomBounds(room), fmt::format("{} ({})", rooms.size(), room.templateId), known});
+      rooms.push_back({room, WorldCheck::RoomBounds(room), rooms.size(), known});
     }
   }
 
@@ -73,26 +74,27 @@ class Inspection {
   struct Room {
     const RoomPlacement& placement;
     Bounds box;
-    /// As messages name it.
-    std::string name;
+    std::size_t index;
     bool known;
+
+    const std::string& Template() const { return placement.templateId; }
   };
 
-  template <class... Args>
-  void Fault(fmt::format_string<Args...> format, Args&&... args) {
-    problems.push_back(fmt::format(format, std::forward<Args>(args)...));
+  /// People read these, so numbers are written as the player's own system writes them.
+  void Fault(std::string_view pattern, std::initializer_list<FormatArg> values = {}) {
+    problems.push_back(Culture::System().Format(pattern, values).value_or(std::string(pattern)));
   }
 
   void CodeIsTold() {
     const std::vector<std::string_view> pieces = Split(door.code, '-');
-    if (pieces.size() != 3) return Fault("door code '{}' is not three numbers", door.code);
+    if (pieces.size() != 3) return Fault("door code '{0}' is not three numbers", {door.code});
     for (const std::string_view piece : pieces) {
       const int number = ParseInt(piece).value_or(-1);
-      if (number < 0 || number > 99) Fault("door code '{}': '{}' not 0-99", door.code, piece);
+      if (number < 0 || number > 99) Fault("door code '{0}': '{1}' not 0-99", {door.code, piece});
     }
     for (const std::string_view piece : pieces) {
       const std::optional<int> number = ParseInt(piece);
-      if (number && !SomeNoteTells(*number)) Fault("door number {} is in no note", piece);
+      if (number && !SomeNoteTells(*number)) Fault("door number {0} is in no note", {piece});
     }
   }
 
@@ -104,11 +106,11 @@ class Inspection {
 
   void NotesLieInOneRoom() {
     for (const RoomPlacement& room : world.rooms) {
-      if (room.note && !world.Note(*room.note)) Fault("room {} has unknown note {}", room.templateId, *room.note);
+      if (room.note && !world.Note(*room.note)) Fault("room {0} has unknown note {1}", {room.templateId, *room.note});
     }
     for (const NoteDef& note : world.notes) {
       const auto count = std::ranges::count(world.rooms, std::optional(note.id), &RoomPlacement::note);
-      if (count != (note.id == WorldGen::IntroNote ? 0 : 1)) Fault("note {} lies in {} rooms", note.id, count);
+      if (count != (note.id == WorldGen::IntroNote ? 0 : 1)) Fault("note {0} lies in {1} rooms", {note.id, count});
     }
   }
 
@@ -118,7 +120,7 @@ class Inspection {
         if (!room.known || note.id == WorldGen::IntroNote) continue;
         for (const MapMark& ring : note.marks) {
           if (Distance(ring.xz, OnMap(room.box.Center())) < DeadOn) {
-            Fault("note {} rings room {} dead on", note.id, room.name);
+            Fault("note {0} rings room {1} ({2}) dead on", {note.id, room.index, room.Template()});
           }
         }
       }
@@ -130,7 +132,7 @@ class Inspection {
     for (const NoteDef& note : world.notes) {
       for (const MapMark& ring : note.marks) {
         const float distance = Distance(ring.xz, door.MapPoint());
-        if (distance < DeadOn) Fault("note {} rings the door dead on", note.id);
+        if (distance < DeadOn) Fault("note {0} rings the door dead on", {note.id});
         ringed |= ring.radius >= distance;
       }
     }
@@ -138,21 +140,28 @@ class Inspection {
   }
 
   void LiesInTheRock(const Room& room) {
-    if (!room.known) return Fault("unknown template {}", room.placement.templateId);
+    if (!room.known) return Fault("unknown template {0}", {room.Template()});
     const WallSpot& at = room.placement.at;
     const float reach =
         std::max(WorldCheck::DepthOf(at.side, room.box.min), WorldCheck::DepthOf(at.side, room.box.max));
     const Vec3 farthest = glm::max(glm::abs(room.box.min), glm::abs(room.box.max));
-    if (at.depth < MinRoomDepth) Fault("room {} starts {:.2f} m in: too close to the cell", room.name, at.depth);
-    if (reach > MaxRoomReach) Fault("room {} reaches {:.2f} m: its lining would hit the bedrock", room.name, reach);
-    if (std::max(farthest.x, farthest.z) > WorldEdge) Fault("room {} reaches the edge of the world", room.name);
+    if (at.depth < MinRoomDepth) {
+      Fault("room {0} ({1}) starts {2:0.00} m in: too close to the cell", {room.index, room.Template(), at.depth});
+    }
+    if (reach > MaxRoomReach) {
+      Fault("room {0} ({1}) reaches {2:0.00} m: its lining would hit the bedrock",
+            {room.index, room.Template(), reach});
+    }
+    if (std::max(farthest.x, farthest.z) > WorldEdge) {
+      Fault("room {0} ({1}) reaches the edge of the world", {room.index, room.Template()});
+    }
   }
 
   void RoomsKeepApart() {
     for (auto a = rooms.begin(); a != rooms.end(); ++a) {
       for (auto b = a + 1; b != rooms.end(); ++b) {
         if (WorldCheck::Overlap2D(a->box.Grown(RoomGap), b->box)) {
-          Fault("rooms {} and {} are too close", a->name, b->name);
+          Fault("rooms {0} ({1}) and {2} ({3}) are too close", {a->index, a->Template(), b->index, b->Template()});
         }
       }
     }
@@ -162,15 +171,15 @@ class Inspection {
     std::vector<Vec3> earlier;
     for (const auto& [kind, at] : world.valuables) {
       const Vec3 point = at.World();
-      if (at.depth > MaxTreasureDepth) Fault("{} too deep ({})", kind, at.depth);
-      if (at.depth < MinTreasureDepth) Fault("{} too shallow ({})", kind, at.depth);
+      if (at.depth > MaxTreasureDepth) Fault("{0} too deep ({1})", {kind, at.depth});
+      if (at.depth < MinTreasureDepth) Fault("{0} too shallow ({1})", {kind, at.depth});
       for (const Room& room : rooms) {
         if (WorldCheck::Inside2D(room.box.Grown(TreasureRoomGap), point)) {
-          Fault("{} is in / next to room {}", kind, room.name);
+          Fault("{0} is in / next to room {1} ({2})", {kind, room.index, room.Template()});
         }
       }
       for (const Vec3& other : earlier) {
-        if (Distance(point, other) < TreasureGap) Fault("{} too close to another treasure", kind);
+        if (Distance(point, other) < TreasureGap) Fault("{0} too close to another treasure", {kind});
       }
       earlier.push_back(point);
     }
@@ -178,16 +187,18 @@ class Inspection {
 
   void DoorHasRoom() {
     const float wallHalf = IsLongWall(door.at.side) ? 24 : 2.875f;
-    if (std::abs(door.at.along) + DoorHalfWidth > wallHalf) Fault("door at {} runs off its wall", door.at.along);
+    if (std::abs(door.at.along) + DoorHalfWidth > wallHalf) Fault("door at {0} runs off its wall", {door.at.along});
 
     const Bounds doorBox = DoorBox(door);
     for (const Room& room : rooms) {
-      if (WorldCheck::Overlap2D(doorBox, room.box)) Fault("the door is too close to room {}", room.name);
+      if (WorldCheck::Overlap2D(doorBox, room.box)) {
+        Fault("the door is too close to room {0} ({1})", {room.index, room.Template()});
+      }
     }
     for (const Room& room : rooms) {
       const float distance = Distance(OnMap(room.box.ClosestPoint(doorBox.Center())), OnMap(doorBox.Center()));
       const float least = &room == &rooms.back() ? DoorNearLast : DoorNearRoom;
-      if (distance < least) Fault("the door is near room {}", room.name);
+      if (distance < least) Fault("the door is near room {0} ({1})", {room.index, room.Template()});
     }
   }
 

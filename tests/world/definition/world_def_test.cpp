@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "support/harness.h"
 #include "world/definition/room_template.h"
 #include "world/definition/world_check.h"
 #include "world/definition/worlds.h"
@@ -69,6 +70,7 @@ WorldDef SmallWorld() {
 }
 
 TEST(WorldCheck, NamesEachBrokenRule) {
+  const Harness harness;  // Its system writes numbers as they are written in the United States.
   using Edit = void (*)(WorldDef&);
   const std::pair<Edit, std::vector<std::string>> cases[] = {
       {[](WorldDef&) {}, {}},
@@ -85,6 +87,7 @@ TEST(WorldCheck, NamesEachBrokenRule) {
        {"note a rings room 0 (nook) dead on", "no note's ring takes in the door"}},
       {[](WorldDef& w) { w.rooms[1].templateId = "attic"; }, {"unknown template attic"}},
       {[](WorldDef& w) { w.rooms[1].at.depth = 0.25f; }, {"room 1 (nook) starts 0.25 m in: too close to the cell"}},
+      {[](WorldDef& w) { w.rooms[1].at.depth = 0.125f; }, {"room 1 (nook) starts 0.13 m in: too close to the cell"}},
       {[](WorldDef& w) { w.rooms[1].at.depth = 25.125f; },
        {"room 1 (nook) reaches 26.75 m: its lining would hit the bedrock",
         "room 1 (nook) reaches the edge of the world"}},
