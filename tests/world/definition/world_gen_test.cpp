@@ -26,6 +26,18 @@ std::vector<std::string> SpellRooms(const WorldDef& world) {
   return rooms;
 }
 
+/// Where everything lies that a language must not move: the treasures and every ring of every note.
+std::vector<std::string> SpellFinds(const WorldDef& world) {
+  std::vector<std::string> finds;
+  for (const ValuablePlacement& treasure : world.valuables) finds.push_back(treasure.kind + " " + Spell(treasure.at));
+  for (const NoteDef& note : world.notes) {
+    for (const MapMark& ring : note.marks) {
+      finds.push_back(fmt::format("{} ring {} {} {} -> {}", note.id, ring.xz.x, ring.xz.y, ring.radius, ring.target));
+    }
+  }
+  return finds;
+}
+
 class Generator : public testing::Test {
  protected:
   Generator() { Loc::SetLanguage("en"); }
@@ -122,7 +134,7 @@ TEST_F(Generator, TheLanguageChangesOnlyTheWords) {
       const WorldDefPtr world = WorldGen::Make(seed);
       EXPECT_EQ(world->door->code, english->door->code);
       EXPECT_EQ(SpellRooms(*world), SpellRooms(*english));
-      EXPECT_EQ(world->notes[6].marks[0].xz, english->notes[6].marks[0].xz);
+      EXPECT_EQ(SpellFinds(*world), SpellFinds(*english));
       EXPECT_NE(world->notes[6].text, english->notes[6].text);
     }
   }
