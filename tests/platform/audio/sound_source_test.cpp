@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/audio/internal/mixer.h"
 #include "platform/scene/node.h"
 #include "support/harness.h"
 
@@ -67,6 +68,16 @@ TEST_F(Sound, PausesAndEndsByItsPitchUnlessItLoops) {
   EXPECT_GT(Loudness().x, 0.05f);
   source.Owner().Destroy();
   EXPECT_LT(Loudness().x, 1e-4f);
+}
+
+TEST_F(Sound, WithoutASoundDeviceStillEndsOnTime) {
+  // What a machine without a sound card leaves: no device and nothing mixed.
+  Mixer::Stop();
+  source.Play();
+  EXPECT_TRUE(game.Listen(0.9).empty());
+  EXPECT_TRUE(source.Playing());
+  game.Run(0.2);
+  EXPECT_FALSE(source.Playing());
 }
 
 }  // namespace
