@@ -54,15 +54,22 @@ TEST_F(Lighting, TheNearestLightsWinAmongMany) {
 
 TEST_F(Lighting, ShadowsFallEveryWayFromALightAndSpareTheOpenWall) {
   Light& light = Shine(Light::Kind::Point, {0, 0, -1}, 3);
-  for (const Vec3& spot :
-       {Vec3(2, 0.5f, 0), Vec3(-2, 0.5f, 0), Vec3(0.5f, 2, 0), Vec3(0.5f, -2, 0), Vec3(0.8f, 0.5f, 0)}) {
-    light.castsShadows = false;
-    const float open = LightAt(spot);
-    light.castsShadows = true;
-    EXPECT_EQ(LightAt(spot), open);
-    Node& blocker = Put(Primitive::Sphere, white, Lerp(light.Owner().Position(), spot, 0.4f), Vec3(0.2f));
-    EXPECT_LT(LightAt(spot), open * 0.1f);
-    blocker.Destroy();
+  // As wide as a ceiling lamp's cone.
+  light.spotAngle = 165;
+  light.innerSpotAngle = 110;
+  for (const Light::Kind kind : {Light::Kind::Point, Light::Kind::Spot}) {
+    light.kind = kind;
+    for (const Vec3& spot :
+         {Vec3(2, 0.5f, 0), Vec3(-2, 0.5f, 0), Vec3(0.5f, 2, 0), Vec3(0.5f, -2, 0), Vec3(0.8f, 0.5f, 0)}) {
+      light.castsShadows = false;
+      const float open = LightAt(spot);
+      ASSERT_GT(open, 0.01f) << static_cast<int>(kind);
+      light.castsShadows = true;
+      EXPECT_EQ(LightAt(spot), open) << static_cast<int>(kind);
+      Node& blocker = Put(Primitive::Sphere, white, Lerp(light.Owner().Position(), spot, 0.4f), Vec3(0.2f));
+      EXPECT_LT(LightAt(spot), open * 0.1f) << static_cast<int>(kind);
+      blocker.Destroy();
+    }
   }
 }
 
