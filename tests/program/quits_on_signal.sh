@@ -9,6 +9,8 @@ home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 folder=$home/tarnholt/tarnholt
 export XDG_DATA_HOME=$home SDL_VIDEODRIVER=offscreen MESA_GLES_VERSION_OVERRIDE=3.0 ALSOFT_DRIVERS=null
+# Read only by a sanitized build.
+export LSAN_OPTIONS=suppressions=$(dirname "$0")/library_leaks.supp
 
 "$1" 2>/dev/null &
 program=$!
