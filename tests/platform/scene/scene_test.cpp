@@ -35,8 +35,18 @@ class Diarist : public Component {
 
 struct Idle : Component {};
 
-struct DestroysItsParent : Component {
-  void OnUpdate() override { Owner().Parent()->Destroy(); }
+class DestroysItsParent : public Component {
+ public:
+  explicit DestroysItsParent(bool& ownerSeenActive) : seenActive(ownerSeenActive) {}
+
+ private:
+  void OnUpdate() override {
+    Owner().Parent()->Destroy();
+    // Its memory lasts to the frame's end, so the node can still be asked about itself.
+    seenActive = Owner().ActiveInScene();
+  }
+
+  bool& seenActive;
 };
 
 Routine CountAfter(int* count, float seconds) {
@@ -70,9 +80,11 @@ TEST(Scene, ANodeMayBeDestroyedFromItsOwnCallback) {
   Harness game;
   const Ref<Node> screen = Node::Create("Screen");
   Node& button = screen->AddChild("Button");
-  button.Add<DestroysItsParent>();
+  bool buttonSeenActive = true;
+  button.Add<DestroysItsParent>(buttonSeenActive);
   const Ref<Diarist> later = button.Add<Diarist>(diary, "later");
   game.Step();
+  EXPECT_FALSE(buttonSeenActive);
   EXPECT_FALSE(screen);
   EXPECT_FALSE(later);
   EXPECT_THAT(diary, ElementsAre("later create", "later enable", "later start", "later disable", "later destroy"));
