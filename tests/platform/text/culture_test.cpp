@@ -35,7 +35,8 @@ TEST(Culture, FillsPlaceholders) {
 }
 
 TEST(Culture, RefusesMalformedPatterns) {
-  for (const auto* pattern : {"{", "}", "{0", "{}", "{1}", "{-1}", "{x}", "{0:?}", "{0,99999999}", "{0:N99999}"}) {
+  for (const auto* pattern : {"{", "}", "{0", "{}", "{1}", "{-1}", "{x}", "{0,}", "{0:?}", "{0:N-1}", "{0,99999999}",
+                              "{0:N99999}", "a}b", "{0}}"}) {
     EXPECT_EQ(Culture::Invariant().Format(pattern, std::array{FormatArg(1)}), std::nullopt) << pattern;
   }
 }

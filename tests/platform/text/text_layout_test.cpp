@@ -103,8 +103,12 @@ TEST_F(TextLayoutTest, ObeysItsFourTags) {
 }
 
 TEST_F(TextLayoutTest, ShowsAnythingElseAsText) {
-  for (const std::string text : {"<", "<b", "<i>", "<>", "<color=#12>", "<pos=nan%>", "<sprite", "\xFF\xFE"}) {
-    EXPECT_EQ(Set(Hand(text)).glyphs.size(), text.size()) << text;
+  for (const std::string text :
+       {"<", "<b", "<i>", "<>", "<color=#12>", "<color=#>", "<color=#12345G>", "<pos=nan%>", "<pos=1e39%>", "<pos=%>",
+        "<sprite", "<sprite name=\"\">", "<sprite name=lmb>", "\xFF\xFE", "\xE6\x97", "\xED\xA0\x80"}) {
+    // Each broken byte sequence shows as one replacement character.
+    const std::u32string characters = Utf8::Decode(text);
+    EXPECT_EQ(Set(Hand(text)).glyphs.size(), characters.size() - std::ranges::count(characters, U' ')) << text;
   }
   for (const auto* name : {"none", "../Notebook/coin"}) {
     EXPECT_GT(Set(Hand(fmt::format("<sprite name=\"{}\">", name))).glyphs.size(), 1) << name;

@@ -2,6 +2,7 @@
 
 #include "game/services/loc.h"
 #include "platform/core/time.h"
+#include "platform/scene/resources.h"
 #include "platform/text/utf8.h"
 #include "support/harness.h"
 #include "ui/kit/notebook.h"
@@ -35,6 +36,17 @@ TEST_F(Kit, EveryLanguagesFontsCanWriteAllItsTexts) {
     }
   }
   EXPECT_THAT(harness.Logged(Log::Level::Warning), testing::IsEmpty());
+}
+
+TEST_F(Kit, ALanguageWithoutItsOwnFontWritesInTheLatinOne) {
+  const std::string japanese = "UI/Lang/ja/Marker SDF";
+  const FontPtr installed = Resources::Load<Font>(japanese);
+  Resources::Define<Font>(japanese, [] { return nullptr; });
+  Loc::SetLanguage("ja");
+  EXPECT_EQ(Notebook::MarkerFont(), Resources::Load<Font>("UI/Marker SDF"));
+  EXPECT_EQ(Notebook::FontFor("Marker", "ru")->name, "UI/Lang/ru/Marker SDF") << "whatever the current language";
+  Resources::Define<Font>(japanese, [installed] { return installed; });
+  EXPECT_EQ(Notebook::MarkerFont(), installed);
 }
 
 TEST_F(Kit, TheTextMaterialsCompile) {
