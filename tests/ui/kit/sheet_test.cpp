@@ -13,8 +13,8 @@ namespace {
 using namespace Notebook;
 
 /// A page of everything the kit draws, as a screen builds it: key caps, glowing gauge lettering, rich text and
-/// paragraphs in five scripts, and a button, a slider and a field to use. With TARNHOLT_PICTURES naming a folder, it
-/// is saved there at both sizes for a person to look at.
+/// paragraphs in five scripts, popup and gradient lettering, and a button, a slider and a field to use. With
+/// TARNHOLT_PICTURES naming a folder, it is saved there at both sizes for a person to look at.
 class KitSheet : public testing::Test {
  protected:
   static constexpr std::array Scripts{"en", "pl", "ru", "ja", "ko", "zh-Hans"};
@@ -27,6 +27,7 @@ class KitSheet : public testing::Test {
     AddKeys();
     AddParagraphs();
     AddControls();
+    AddExtras();
     Loc::SetLanguage("en");
   }
 
@@ -81,8 +82,20 @@ class KitSheet : public testing::Test {
     field = &strip.Owner().Add<TextField>(UiStyle::Fill(Marker(viewport, "", 38, Ink)));
     field->caretColor = Red;
 
-    Label& note = TopLeft(Hand(*page, "", 30, Pencil), 60, 820, 1600, 60);
+    Label& note = TopLeft(Hand(*page, "", 30, Pencil), 60, 820, 900, 60);
     heard = &note;
+  }
+
+  /// The popup lettering of the money, and the kit's gradient builders.
+  void AddExtras() {
+    Label& money =
+        TopLeft(Text(*page, TypeFont(), "+1,250", 54, Color::Hex(0xFFD54A), TextAlign::Center), 1400, 700, 300, 90);
+    money.material = PopupMat();
+    TopLeft(UiStyle::Title(*page, "ESCAPED", 60), 1000, 810, 340, 80);
+    UiKit::At(UiKit::KeyCap(*page, "Ctrl", 50), Anchor::TopLeft, {1370, -825});
+    Image& bar = UiKit::Bar(*page, "Gauge", {Color::Hex(0x9CFF6A), Color::Hex(0x2E9E3C)});
+    TopLeft(*bar.Box().Parent(), 1480, 835, 220, 30);
+    UiKit::SetBar(bar, 0.6f);
   }
 
   void ShowWhatWasHeard() {
