@@ -1,5 +1,7 @@
 #include "ui/hud/charge_dial.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "game/services/loc.h"
@@ -71,9 +73,11 @@ void ChargeDial::BuildCase() {
   UiKit::Disc(dial, "Bezel", Color::Bytes(75, 80, 88), Size);
   UiKit::RingImage(dial, "Edge", Color::Bytes(185, 192, 200), Size);
   UiKit::Disc(dial, "Glass", Color::Bytes(13, 19, 26), 192);
-  for (const float angle : {45.f, 135.f, 225.f, 315.f}) {
-    UiRect& bolt = UiKit::Disc(dial, "Bolt", Color::Bytes(214, 219, 224), 9);
-    bolt.position = BoltRadius * Vec2(std::sin(angle * DegToRad), std::cos(angle * DegToRad));
+  // On the diagonals, named by sixteenths of a turn.
+  for (const int sixteenth : {2, 6, 10, 14}) {
+    UiRect& bolt = UiKit::Disc(dial, fmt::format("Bolt{}", sixteenth), Color::Bytes(214, 219, 224), 9);
+    const float angle = 22.5f * static_cast<float>(sixteenth) * DegToRad;
+    bolt.position = BoltRadius * Vec2(std::sin(angle), std::cos(angle));
   }
 }
 

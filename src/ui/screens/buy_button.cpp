@@ -32,14 +32,6 @@ constexpr std::array<Face, 4> Faces{{
 
 }  // namespace
 
-BuyButton::BuyButton(Image& offer, Vec2 size, std::function<void()> buy)
-    : ring(Piece(offer, "oval_red", size)),
-      coin(UiKit::At(Piece(ring, "coin", {46, 46}), Anchor::Left, {30, 0})),
-      label(Fit(Marker(ring, "", 36, Red, TextAlign::Center), 22)),
-      button(UiKit::Clickable(ring, std::move(buy), 1.06f)) {
-  UiKit::OnClick(offer, [target = &button] { target->Click(); });
-}
-
 void BuyButton::Set(State state, std::string text) {
   const Face& face = Faces[static_cast<std::size_t>(state)];
   Notebook::Set(ring, face.sprite);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "platform/canvas/button.h"
@@ -12,8 +11,9 @@ class BuyButton {
  public:
   enum class State { Afford, Expensive, Max, Locked };
 
-  /// A click anywhere on `offer` is a click on the button. The caller places `Box`.
-  BuyButton(Image& offer, Vec2 size, std::function<void()> buy);
+  /// Made by `GameMenu::MakeBuy`.
+  BuyButton(Image& face, Image& coinPiece, Label& priceLabel, Button& press)
+      : ring(face), coin(coinPiece), label(priceLabel), button(press) {}
 
   UiRect& Box() const { return ring; }
   void Set(State state, std::string text = {});

@@ -9,7 +9,6 @@
 #include "ui/kit/notebook.h"
 #include "ui/kit/ui_pop.h"
 #include "ui/screens/shop_page.h"
-#include "ui/screens/upgrades_page.h"
 #include "ui/touch/android_touch_bridge.h"
 
 using namespace Notebook;
@@ -18,8 +17,8 @@ namespace {
 
 constexpr int SortingOrder = 10;
 constexpr Color Dim{0.02f, 0.02f, 0.03f, 0.7f};
-const Vec2 BoardSize{1460, 990};
-const Vec2 SheetSize{1350, 873};
+const Vec2 BoardSize{GameMenu::BoardW, GameMenu::BoardH};
+const Vec2 SheetSize{GameMenu::SheetW, GameMenu::SheetH};
 constexpr float MoneyW = 270;
 constexpr MoneyScrap::Look MoneyLook{.height = 96,
                                      .leastWidth = MoneyW,
@@ -49,10 +48,24 @@ void AddKeyHint(UiRect& sheet) {
 
 }  // namespace
 
-void GameMenu::Tab::Style(bool on) const {
-  Set(*face, on ? "tab_on" : "tab_off");
-  face->Box().position.y = on ? 44 : 36;
-  icon->color.a = label->color.a = on ? 1 : 0.6f;
+BuyButton GameMenu::MakeBuy(Image& offer, Vec2 size, std::function<void()> buy) {
+  Image& face = Piece(offer, "oval_red", size);
+  Image& coin = UiKit::At(Piece(face, "coin", {46, 46}), Anchor::Left, {30, 0});
+  Label& label = Fit(Marker(face, "", 36, Red, TextAlign::Center), 22);
+  Button& button = UiKit::Clickable(face, std::move(buy), 1.06f);
+  UiKit::OnClick(offer, [target = &button] { target->Click(); });
+  return {face, coin, label, button};
+}
+
+UpgradesPage::Row& GameMenu::MakeRow(UiRect& page, const Progress::Upgrade& upgrade, std::size_t made) {
+  Image& strip = Lift(TopLeft(Piece(page, "row_a", {}, true), ColX, 0, ColW, RowH), 3);
+  return strip.Owner().Add<UpgradesPage::Row>(upgrade, made);
+}
+
+void GameMenu::StyleTab(const Tab& tab, bool on) {
+  Set(*tab.face, on ? "tab_on" : "tab_off");
+  tab.face->Box().position.y = on ? 44 : 36;
+  tab.icon->color.a = tab.label->color.a = on ? 1 : 0.6f;
 }
 
 void GameMenu::OnStart() {
@@ -114,8 +127,8 @@ void GameMenu::Show(bool on) {
 void GameMenu::SetTab(bool shop) {
   upgradesPage->Show(!shop);
   shopPage->Show(shop);
-  tabUpgrades.Style(!shop);
-  tabShop.Style(shop);
+  StyleTab(tabUpgrades, !shop);
+  StyleTab(tabShop, shop);
   Refresh();
 }
 

@@ -13,7 +13,6 @@
 #include "ui/kit/notebook.h"
 #include "ui/kit/ui_pop.h"
 #include "ui/kit/ui_sound.h"
-#include "ui/screens/language_picker.h"
 #include "ui/screens/options_pages.h"
 
 using namespace Notebook;
@@ -85,12 +84,7 @@ void Driver::OnCreate() {
 
 void Driver::OnUpdate() {
   if (!Input::Pressed(Key::Escape)) return;
-  auto* languages = body->Owner().FirstBelow<LanguagePicker>();
-  if (languages && languages->ListOpen()) {
-    languages->CloseList();
-  } else {
-    Close();
-  }
+  LanguageListOpen() ? CloseLanguageList() : Close();
 }
 
 void Driver::BuildTabs() {
@@ -120,6 +114,7 @@ void Driver::BuildFooter() {
 }
 
 void Driver::SetTab(Tab tab) {
+  CloseLanguageList();
   state.tab = tab;
   for (std::size_t i = 0; i < tabs.size(); ++i) {
     const bool chosen = static_cast<Tab>(i) == tab;
@@ -180,6 +175,7 @@ void ShowInPlaceOf(UiRect& element) {
 
 void Close() {
   if (!Open()) return;
+  CloseLanguageList();
   state.screen->Show(false);
   state.closedFrame = Time::Frame();
   Preferences::Save();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+class OptionsRows;
 class UiRect;
 
 /// The options, shared by the title and the pause menu. The screen is built on first use and outlives scenes.
@@ -23,6 +24,13 @@ void ShowTab(Tab tab, std::function<void()> closed);
 void ShowInPlaceOf(UiRect& element);
 /// Saves the preferences. The cursor is left to the caller.
 void Close();
+/// The row that names the current language, whose face drops down the list of them all.
+void LanguageRow(OptionsRows& rows);
+/// Opens the list below the face, or closes it. It lies above everything else on the sheet.
+void ToggleLanguageList(UiRect& face);
+bool LanguageListOpen();
+void CloseLanguageList();
+
 /// Drops the screen without closing it, so that it is next built in the language of that time.
 void Forget();
 

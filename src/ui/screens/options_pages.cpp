@@ -6,7 +6,7 @@
 #include "game/services/loc.h"
 #include "game/services/settings.h"
 #include "ui/kit/notebook.h"
-#include "ui/screens/language_picker.h"
+#include "ui/screens/options_menu.h"
 #include "ui/screens/options_rows.h"
 
 namespace OptionsPages {
@@ -54,7 +54,7 @@ void AddBinding(UiRect& body, const Binding& binding, Vec2 at) {
 
 void Game(UiRect& body) {
   OptionsRows rows(body);
-  LanguagePicker::AddTo(rows.NewRow("options.language"), *body.Parent());
+  OptionsMenu::LanguageRow(rows);
   rows.SliderRow("options.mouse_sensitivity", {0.2f, 3}, Settings::MouseSensitivity(), Settings::SetMouseSensitivity,
                  Times);
   rows.ToggleRow("options.invert_y", Settings::InvertY(), Settings::SetInvertY);

@@ -10,6 +10,7 @@
 #include "ui/kit/notebook.h"
 #include "ui/kit/ui_hover.h"
 #include "ui/screens/buy_button.h"
+#include "ui/screens/game_menu.h"
 
 using namespace Notebook;
 using Progress::ShopItem;
@@ -65,7 +66,7 @@ class ShopPage::Card final : public Widget {
     UiKit::At(Fit(Marker(card, item.Name(), 28, Ink, TextAlign::Center), 20), Anchor::Top, {0, -284}, {280, 42});
     note = &UiKit::At(Hand(card, "", 17, Red, TextAlign::Center), Anchor::Bottom, {0, 116}, {270, 50});
     note->wraps = true;
-    buy.emplace(card, Vec2(200, 90), [this] { Buy(); });
+    buy.emplace(GameMenu::MakeBuy(card, {200, 90}, [this] { Buy(); }));
     UiKit::At(buy->Box(), Anchor::Bottom, {0, 22});
   }
 

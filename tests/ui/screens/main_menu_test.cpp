@@ -20,8 +20,12 @@
 #include "ui/screens/ending_screen.h"
 #include "ui/screens/game_menu.h"
 #include "ui/screens/map_screen.h"
+#include "ui/screens/note_reader.h"
 #include "ui/screens/options_menu.h"
+#include "ui/screens/safe_dial.h"
 #include "ui/screens/save_sheet.h"
+#include "world/definition/world_def.h"
+#include "world/dressing/combination_lock.h"
 
 namespace {
 
@@ -82,22 +86,41 @@ TEST_F(PauseMenu, EscapeStopsTheGameAndStepsBackToIt) {
 }
 
 TEST_F(PauseMenu, TheEscapeThatClosesAnotherScreenDoesNothingElse) {
-  for (const Key opener : {Key::M, Key::Tab}) {
-    game.Tap(opener);
-    ASSERT_TRUE(MapScreen::Open() || GameMenu::Open());
-    EXPECT_FALSE(HudShown());
+  struct Padlock final : Component, ICombinationLock {
+    std::string Code() const override { return "1-2-3"; }
+    std::string DialTitle() const override { return "Padlock"; }
+    bool IsOpen() const override { return false; }
+    void Unlock() override {}
+    Ref<Referable> Lifetime() override { return this; }
+  };
+  Padlock& lock = Node::Create("Lock").Add<Padlock>();
+  const NoteDef note{.id = "letter", .title = "A letter", .text = "Dig north."};
+
+  const std::pair<std::string, std::function<void()>> openers[]{
+      {"map", [this] { game.Tap(Key::M); }},
+      {"upgrades", [this] { game.Tap(Key::Tab); }},
+      {"note", [&] { NoteReader::Show(&note); }},
+      {"dial", [&] { SafeDial::Show(lock); }},
+  };
+  const auto anyOpen = [] { return MapScreen::Open() || GameMenu::Open() || NoteReader::Open() || SafeDial::Open(); };
+  for (const auto& [screen, open] : openers) {
+    open();
+    game.Step();
+    ASSERT_TRUE(anyOpen()) << screen;
+    EXPECT_EQ(HudShown(), screen == "dial") << "the code on the scrap stays in sight";
     game.Tap(Key::Escape);
-    EXPECT_FALSE(MapScreen::Open() || GameMenu::Open() || MainMenu::Open());
-    EXPECT_TRUE(Input::CursorLocked());
+    EXPECT_FALSE(anyOpen() || MainMenu::Open()) << screen;
+    EXPECT_TRUE(Input::CursorLocked()) << screen;
   }
 }
 
 TEST_F(PauseMenu, NothingOpensItBeneathTheEnding) {
   EndingScreen::Show();
   game.GetEngine().SetFocused(false);
+  EXPECT_FALSE(MainMenu::Open()) << "on losing focus";
   game.GetEngine().SetFocused(true);
   game.Tap(Key::Escape);
-  EXPECT_FALSE(MainMenu::Open());
+  EXPECT_FALSE(MainMenu::Open()) << "on Esc";
 }
 
 TEST_F(PauseMenu, KeepsTheGamePausedWhenAHitStopOrTheSlowMotionEndsBeneathIt) {

@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "game/run/game_session.h"
 #include "game/services/loc.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "support/game_harness.h"
+#include "support/menu_steps.h"
 #include "support/screen_checks.h"
+#include "ui/screens/ending_screen.h"
 #include "world/dressing/combination_lock.h"
+#include "world/dressing/exit_door.h"
 
 namespace {
 
@@ -21,6 +27,8 @@ struct Padlock final : Component, ICombinationLock {
   bool open = false;
 };
 
+Label& Number(int column) { return *Scene::FindNode(fmt::format("Number{}", column))->FirstBelow<Label>(); }
+
 class Dial : public testing::Test {
  protected:
   Dial() {
@@ -31,8 +39,6 @@ class Dial : public testing::Test {
       game.Tap(Key::D);
     }
   }
-
-  static Label& Number(int column) { return *Scene::FindNode(fmt::format("Number{}", column))->FirstBelow<Label>(); }
 
   GameHarness game;
   Padlock& lock = Node::Create("Lock").Add<Padlock>();
@@ -70,6 +76,41 @@ TEST_F(Dial, ClosesWhenItsLockIsGone) {
   lock.Owner().Destroy();
   game.Step();
   EXPECT_FALSE(SafeDial::Open());
+}
+
+TEST(DialAtTheDoor, OnePressTakesItUpAndOnePutsItDownAndTheCodeLeadsOutToTheTitle) {
+  GameHarness game;
+  game.StartRun();
+  Node& door = Node::Create("Door");
+  door.SetPosition(Camera::Main()->Owner().PointToWorld({0, 0, 1.5f}));
+  door.Add<BoxCollider>(Vec3(0), Vec3(0.5f));
+  door.Add<ExitDoor>().Setup("5-12-80", nullptr);
+  game.Step();
+
+  for (int pass = 0; pass < 2; ++pass) {
+    game.Tap(Key::E);
+    ASSERT_TRUE(SafeDial::Open()) << pass;
+    game.Tap(Key::E);
+    EXPECT_FALSE(SafeDial::Open()) << pass;
+    EXPECT_TRUE(Input::CursorLocked()) << pass;
+  }
+
+  game.Tap(Key::E);
+  ASSERT_TRUE(SafeDial::Open());
+  int column = 0;
+  for (const char* number : {"05", "12", "80"}) {
+    while (Number(column).text != number) game.Tap(Key::W);
+    game.Tap(Key::D);
+    ++column;
+  }
+  game.Tap(Key::Enter);
+  EXPECT_FALSE(SafeDial::Open());
+  ASSERT_TRUE(game.RunUntil(EndingScreen::Open, 20));
+  game.Run(2);
+  ClickText(game, "ending.to_menu");
+  WaitForTitle(game);
+  EXPECT_TRUE(ShowsText("title.continue"));
+  EXPECT_FALSE(GameSession::Playing() || EndingScreen::Open());
 }
 
 }  // namespace

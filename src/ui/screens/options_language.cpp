@@ -1,5 +1,3 @@
-#include "ui/screens/language_picker.h"
-
 #include <algorithm>
 #include <vector>
 
@@ -7,9 +5,12 @@
 #include "game/services/loc.h"
 #include "ui/kit/notebook.h"
 #include "ui/kit/ui_sound.h"
+#include "ui/screens/options_menu.h"
 #include "ui/screens/options_rows.h"
 
 using namespace Notebook;
+
+namespace OptionsMenu {
 
 namespace {
 
@@ -18,6 +19,8 @@ constexpr float ListMargin = 15;
 
 /// In the order of the list.
 enum class Group { English, Latin, Cyrillic, Cjk };
+
+Ref<UiRect> languageList;
 
 Group GroupOf(const Loc::Language& language) {
   if (language.Code == "en") return Group::English;
@@ -45,7 +48,8 @@ Label& NameOf(const Loc::Language& language, UiRect& list) {
 
 }  // namespace
 
-void LanguagePicker::AddTo(UiRect& row, UiRect& sheet) {
+void LanguageRow(OptionsRows& rows) {
+  UiRect& row = rows.NewRow("options.language");
   Image& face = TopLeft(Piece(row, "oval_grey", {}), OptionsRows::ControlX, 13, 380, 70);
   Label& name = Marker(face, std::string(Loc::CurrentLanguage().NativeName), 30, Ink, TextAlign::Center);
   UiStyle::Fill(Fit(name, 18), 24, 4, 60, 4);
@@ -53,31 +57,38 @@ void LanguagePicker::AddTo(UiRect& row, UiRect& sheet) {
   arrow.keepsAspect = true;
   arrow.SetTilt(-90);
 
-  const auto toggle = [&picker = face.Owner().Add<LanguagePicker>(), &sheet] {
+  const auto toggle = [&face] {
     UiSound::Clack(0.4f, 1.5f);
-    picker.ListOpen() ? picker.CloseList() : picker.OpenList(sheet);
+    ToggleLanguageList(face);
   };
   UiKit::Clickable(face, toggle, 1.04f);
 }
 
-void LanguagePicker::CloseList() {
-  if (list) list->Owner().Destroy();
-}
-
-void LanguagePicker::OpenList(UiRect& sheet) {
+void ToggleLanguageList(UiRect& face) {
+  if (LanguageListOpen()) return CloseLanguageList();
   // The row hangs from the sheet's top left corner, as the face does from the row's.
-  const Vec2 belowFace = Box().Parent()->position + Box().position - Vec2(20, Box().size.y + 4);
+  UiRect& row = *face.Parent();
+  UiRect& sheet = *row.Parent()->Parent();
+  const Vec2 belowFace = row.position + face.position - Vec2(20, face.size.y + 4);
   const Vec2 size{420, EntryH * Loc::All.size() + 2 * ListMargin};
-  list = Lift(UiKit::At(Piece(sheet, "paper_plain", size, true), Anchor::TopLeft, belowFace), 6).Box();
+  languageList = Lift(UiKit::At(Piece(sheet, "paper_plain", size, true), Anchor::TopLeft, belowFace), 6).Box();
 
   float y = ListMargin;
   for (const Loc::Language& language : ListOrder()) {
-    const auto pick = [this, code = language.Code] {
+    const auto pick = [code = language.Code] {
       UiSound::Clack(0.5f, 1.2f);
-      CloseList();
+      CloseLanguageList();
       LanguageSwitch::Pick(code);
     };
-    UiKit::Clickable(TopLeft(NameOf(language, *list), 40, y, 360, EntryH), pick, 1.05f);
+    UiKit::Clickable(TopLeft(NameOf(language, *languageList), 40, y, 360, EntryH), pick, 1.05f);
     y += EntryH;
   }
 }
+
+bool LanguageListOpen() { return static_cast<bool>(languageList); }
+
+void CloseLanguageList() {
+  if (languageList) languageList->Owner().Destroy();
+}
+
+}  // namespace OptionsMenu
