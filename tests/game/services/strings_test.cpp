@@ -117,7 +117,8 @@ TEST_F(Strings, AGeneratedNoteNeverShowsAKeyInAnyLanguage) {
   for (const Loc::Language& language : Loc::All) {
     Loc::SetLanguage(language.Code);
     for (int seed = 1; seed <= 12; ++seed) {
-      for (const NoteDef& note : WorldGen::Make(seed)->notes) {
+      const WorldDefPtr world = WorldGen::Make(seed);
+      for (const NoteDef& note : world->notes) {
         for (const std::string& words : {note.author, note.title, note.text}) {
           EXPECT_FALSE(std::regex_search(words, Key)) << language.Code << ", seed " << seed << ": " << words;
         }
