@@ -66,7 +66,11 @@ ModelPtr Props::Lantern() {
       Paths::Through(
           {{0.06f, 0.05f, 0}, {0.086f, 0.09f, 0}, {0.088f, 0.17f, 0}, {0.08f, 0.258f, 0}, {0.026f, 0.284f, 0}}, 3),
       0.008f, 6);
-  const Shape guard = Shapes::Torus(0.067f, 0.003f, 14).Turned(22, 0, 0).At(0, 0.17f, 0).Around(2);
+  // Upright wires bowed around the globe: rings across it read as a face in the glow.
+  const Shape guard =
+      Shapes::Tube(Paths::Through({{0.05f, 0.108f, 0}, {0.068f, 0.17f, 0}, {0.05f, 0.245f, 0}}, 3), 0.003f, 4)
+          .Turned(0, 45, 0)
+          .Around(4);
   const Shape bail = Shapes::Tube(Paths::Helix(0.085f, 0, 0.5f, 20), 0.0022f, 4).Scaled({1, 1, 1.7f}).Turned(-70, 0, 0);
 
   Assembly frame;
