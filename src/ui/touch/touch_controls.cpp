@@ -67,6 +67,13 @@ Label& AddCaption(UiRect& button, const Layout& layout) {
   return label;
 }
 
+/// A round button, or the stick, as the layout places it on the safe area.
+TouchControls::Control AddControl(UiRect& safeRoot, const Layout& layout, const SpritePtr& disc) {
+  Image& image = AddDisc(safeRoot, layout.name, layout.tint, layout.caption ? disc : Disc(true));
+  UiStyle::Place(image, layout.anchor, Anchor::Center, layout.center, Vec2(layout.diameter));
+  return {layout.role, &image, layout.caption ? &AddCaption(image, layout) : nullptr, layout.tint};
+}
+
 }  // namespace
 
 TouchControls::TouchControls(Node& parent) {
@@ -79,11 +86,7 @@ TouchControls::TouchControls(Node& parent) {
   Show(false);
 
   const SpritePtr disc = Disc(false);
-  for (const Layout& layout : Layouts) {
-    Image& image = AddDisc(*safeRoot, layout.name, layout.tint, layout.caption ? disc : Disc(true));
-    UiStyle::Place(image, layout.anchor, Anchor::Center, layout.center, Vec2(layout.diameter));
-    controls.push_back({layout.role, &image, layout.caption ? &AddCaption(image, layout) : nullptr, layout.tint});
-  }
+  for (const Layout& layout : Layouts) controls.push_back(AddControl(*safeRoot, layout, disc));
   Image& knobImage = AddDisc(*Get(TouchRole::Stick).image, "Knob", {0.78f, 0.9f, 0.95f, 0.52f}, disc);
   knob = &UiKit::At(knobImage, Anchor::Center, Vec2(0), Vec2(70)).Box();
 }
