@@ -1,0 +1,248 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include "game/run/game_session.h"
+#include "game/save/save_system.h"
+#include "game/services/loc.h"
+#include "support/menu_steps.h"
+#include "support/screen_checks.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+const std::string SaveName = "Window";
+
+fs::path TemporaryFolder() {
+  std::string pattern = fs::temp_directory_path() / "tarnholt-window-XXXXXX";
+  return mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
+}
+
+/// The first folder on the PATH that holds the program, or nothing.
+std::optional<fs::path> OnPath(const std::string& program) {
+  std::stringstream path(getenv("PATH") ? getenv("PATH") : "");
+  for (std::string folder; std::getline(path, folder, ':');) {
+    if (access((fs::path(folder) / program).c_str(), X_OK) == 0) return fs::path(folder) / program;
+  }
+  return std::nullopt;
+}
+
+/// A program that it started, ended with SIGTERM when it goes.
+class Child {
+ public:
+  /// The variables are added to this process's own, in place of any of the same names. Output goes to the log, when
+  /// there is one.
+  Child(const std::vector<std::string>& command, const std::vector<std::string>& variables, const fs::path& log = {}) {
+    std::vector<std::string> environment = variables;
+    const auto given = [&](std::string_view entry) {
+      return std::ranges::any_of(variables, [&](const std::string& v) {
+        return entry.substr(0, entry.find('=') + 1) == v.substr(0, v.find('=') + 1);
+      });
+    };
+    for (char** entry = environ; *entry; ++entry) {
+      if (!given(*entry)) environment.emplace_back(*entry);
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const fs::path output = log.empty() ? fs::path("/dev/null") : log;
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    if (posix_spawnp(&pid, command[0].c_str(), &actions, nullptr, Pointers(command).data(),
+                     Pointers(environment).data()) != 0) {
+      pid = 0;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+  ~Child() {
+    if (!pid) return;
+    kill(pid, SIGTERM);
+    if (!Wait(5s)) kill(pid, SIGKILL), Wait(5s);
+  }
+
+  bool Started() const { return pid != 0; }
+  bool Running() { return pid && !Wait(0s); }
+  void Terminate() const { kill(pid, SIGTERM); }
+  /// Whether it ended within that time. Its status is then kept.
+  bool Wait(std::chrono::milliseconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    do {
+      if (waitpid(pid, &status, WNOHANG) == pid) {
+        pid = 0;
+        return true;
+      }
+      std::this_thread::sleep_for(20ms);
+    } while (std::chrono::steady_clock::now() < until);
+    return false;
+  }
+  bool ExitedCleanly() const { return !pid && WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+
+ private:
+  static std::vector<char*> Pointers(const std::vector<std::string>& strings) {
+    std::vector<char*> pointers;
+    for (const std::string& s : strings) pointers.push_back(const_cast<char*>(s.c_str()));
+    pointers.push_back(nullptr);
+    return pointers;
+  }
+
+  pid_t pid = 0;
+  int status = 0;
+};
+
+/// Waits for the condition, checking every tenth of a second.
+bool Within(std::chrono::seconds limit, const std::function<bool()>& condition) {
+  const auto until = std::chrono::steady_clock::now() + limit;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(100ms);
+  }
+  return true;
+}
+
+/// An X server of its own, on the first free display, with a window manager.
+class Display {
+ public:
+  Display() {
+    for (number = 90; number < 190; ++number) {
+      if (!fs::exists(fmt::format("/tmp/.X{}-lock", number)) && !fs::exists(Socket())) break;
+    }
+    server.emplace(std::vector<std::string>{"Xvfb", Name(), "-screen", "0", "1280x800x24", "-nolisten", "tcp"},
+                   std::vector<std::string>{});
+    if (!server->Started() || !Within(10s, [&] { return fs::exists(Socket()); })) return;
+    windows.emplace(std::vector<std::string>{"openbox"}, Variables());
+  }
+
+  bool Ready() const { return windows && windows->Started(); }
+  std::string Name() const { return fmt::format(":{}", number); }
+  std::vector<std::string> Variables() const { return {"DISPLAY=" + Name()}; }
+
+  /// What xdotool prints, without its last line break.
+  std::string Xdotool(const std::string& arguments) const {
+    std::string output;
+    if (FILE* pipe = popen(fmt::format("DISPLAY={} xdotool {} 2>/dev/null", Name(), arguments).c_str(), "r")) {
+      char buffer[256];
+      while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+      pclose(pipe);
+    }
+    while (!output.empty() && output.back() == '\n') output.pop_back();
+    return output;
+  }
+
+ private:
+  fs::path Socket() const { return fmt::format("/tmp/.X11-unix/X{}", number); }
+
+  int number = 0;
+  std::optional<Child> server;
+  std::optional<Child> windows;
+};
+
+/// Where the words of a key are on the title, in pixels from the window's top left, found by the same steps in the
+/// game without a window.
+struct TitleSpots {
+  explicit TitleSpots(IVec2 size) {
+    GameHarness game({.size = size});
+    const auto spot = [&](const std::string& words) {
+      game.Run(1);
+      const Label* label = FindLabel(words);
+      EXPECT_TRUE(label) << words;
+      const Vec2 centre = label ? label->Box().ScreenRect().Center() : Vec2(0);
+      ClickWords(game, words);
+      return IVec2(RoundToInt(centre.x), size.y - RoundToInt(centre.y));
+    };
+    WaitForTitle(game);
+    newGame = spot(Loc::T("title.new_game"));
+    slot = spot(Loc::F("save.slot_empty", 1));
+    game.Type(SaveName);
+    game.Step();
+    save = spot(Loc::T("save.save"));
+  }
+
+  IVec2 newGame;
+  IVec2 slot;
+  IVec2 save;
+};
+
+TEST(RealWindow, ANewGameBegunByClicksIsSavedWhenTheProgramIsTerminated) {
+  if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+  const fs::path program = fs::canonical("/proc/self/exe").parent_path() / "tarnholt";
+  ASSERT_TRUE(fs::exists(program)) << program;
+  const fs::path home = TemporaryFolder();
+  ASSERT_FALSE(home.empty());
+
+  {
+    const Display display;
+    ASSERT_TRUE(display.Ready()) << "Xvfb or openbox did not start on " << display.Name();
+    std::vector<std::string> variables = display.Variables();
+    for (const std::string& variable :
+         {"HOME=" + home.string(), "XDG_DATA_HOME=" + (home / "data").string(), std::string("LANG=en_US.UTF-8"),
+          // A game without a window that ran in this process before has asked for none.
+          std::string("SDL_VIDEODRIVER=x11")}) {
+      variables.push_back(variable);
+    }
+    Child game({program.string()}, variables, home / "game.log");
+    ASSERT_TRUE(game.Started());
+
+    std::string window;
+    ASSERT_TRUE(
+        Within(30s, [&] { return !(window = display.Xdotool("search --onlyvisible --name '^Tarnholt$'")).empty(); }));
+    window = window.substr(0, window.find('\n'));
+    // The window manager may still fit the window to the screen.
+    std::this_thread::sleep_for(4s);
+    std::istringstream geometry(display.Xdotool("getwindowgeometry --shell " + window));
+    IVec2 size(0);
+    for (std::string line; std::getline(geometry, line);) {
+      if (line.starts_with("WIDTH=")) size.x = std::stoi(line.substr(6));
+      if (line.starts_with("HEIGHT=")) size.y = std::stoi(line.substr(7));
+    }
+    ASSERT_GT(size.x * size.y, 0);
+    const TitleSpots spots(size);
+
+    const auto click = [&](IVec2 at) {
+      display.Xdotool(fmt::format("mousemove --window {} {} {} click 1", window, at.x, at.y));
+      std::this_thread::sleep_for(1s);
+    };
+    click(spots.newGame);
+    click(spots.slot);
+    display.Xdotool("type --delay 50 " + SaveName);
+    std::this_thread::sleep_for(500ms);
+    click(spots.save);
+
+    const fs::path save = home / "data" / "tarnholt" / "tarnholt" / "saves" / "slot0.kvl";
+    ASSERT_TRUE(Within(60s, [&] { return fs::exists(save); })) << "no save after the clicks";
+    std::this_thread::sleep_for(3s);
+    ASSERT_TRUE(game.Running());
+    const auto before = fs::last_write_time(save);
+    game.Terminate();
+    EXPECT_TRUE(game.Wait(30s)) << "the game did not end after SIGTERM";
+    EXPECT_TRUE(game.ExitedCleanly());
+    EXPECT_GT(fs::last_write_time(save), before) << "nothing was saved on the way out";
+  }
+
+  if (HasFailure()) std::cout << std::ifstream(home / "game.log").rdbuf();
+  GameHarness game({.dataFolder = home / "data" / "tarnholt" / "tarnholt"});
+  const std::optional<SaveSystem::Header> header = SaveSystem::Peek(0);
+  ASSERT_TRUE(header);
+  EXPECT_EQ(header->name, SaveName);
+  EXPECT_GT(header->playTime, 0) << "the save on leaving was not written";
+  EXPECT_TRUE(game.ContinueRun(0));
+  fs::remove_all(home);
+}
+
+}  // namespace
