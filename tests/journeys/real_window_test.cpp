@@ -34,6 +34,13 @@ fs::path TemporaryFolder() {
   return mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
 }
 
+/// A file that tells the leak checker about the libraries that lose a little memory once, as they start.
+fs::path LibraryLeaks(const fs::path& folder) {
+  const fs::path file = folder / "library-leaks.txt";
+  std::ofstream(file) << "leak:libdbus-1.so\nleak:libfontconfig.so\n";
+  return file;
+}
+
 /// The first folder on the PATH that holds the program, or nothing.
 std::optional<fs::path> OnPath(const std::string& program) {
   std::stringstream path(getenv("PATH") ? getenv("PATH") : "");
@@ -193,7 +200,9 @@ TEST(RealWindow, ANewGameBegunByClicksIsSavedWhenTheProgramIsTerminated) {
     for (const std::string& variable :
          {"HOME=" + home.string(), "XDG_DATA_HOME=" + (home / "data").string(), std::string("LANG=en_US.UTF-8"),
           // A game without a window that ran in this process before has asked for none.
-          std::string("SDL_VIDEODRIVER=x11")}) {
+          std::string("SDL_VIDEODRIVER=x11"),
+          // The same as this program's own, for a game built with the sanitizers.
+          "LSAN_OPTIONS=suppressions=" + LibraryLeaks(home).string()}) {
       variables.push_back(variable);
     }
     Child game({program.string()}, variables, home / "game.log");
