@@ -307,6 +307,14 @@ TEST(Journey, FromTheTitleThroughTheRockToDaylight) {
       ASSERT_EQ(Progress::Level(upgrade.id), level + 1) << upgrade.key;
     }
   }
+  ClickText(game, "menu.tab_shop");
+  for (const Progress::ShopItem& item : Progress::Items) {
+    while (!Progress::SoldOut(item.id)) {
+      const int count = Progress::Count(item.id);
+      ClickWords(game, item.Name());
+      ASSERT_EQ(Progress::Count(item.id), count + 1) << item.key;
+    }
+  }
   game.Tap(Key::Tab);
   ASSERT_FALSE(GameMenu::Open());
   me.Take(PunchRig::Tool::Hands);
