@@ -187,7 +187,7 @@ struct TitleSpots {
 };
 
 TEST(RealWindow, ANewGameBegunByClicksIsSavedWhenTheProgramIsTerminated) {
-  if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+  ASSERT_TRUE(OnPath("Xvfb")) << "Xvfb is not installed; scripts/install-packages installs it";
   const fs::path program = fs::canonical("/proc/self/exe").parent_path() / "tarnholt";
   ASSERT_TRUE(fs::exists(program)) << program;
   const fs::path home = TemporaryFolder();
