@@ -36,8 +36,8 @@ const float Drop = 12.0;
 // Eyes that are used to the dark see the day a little too bright.
 const float Glare = 1.15;
 
-const vec3 SkyHigh = vec3(0.36, 0.58, 0.9);
-const vec3 SkyLow = vec3(0.86, 0.9, 0.93);
+const vec3 SkyHigh = vec3(0.3, 0.52, 0.88);
+const vec3 SkyLow = vec3(0.74, 0.84, 0.93);
 const vec3 Haze = vec3(0.8, 0.86, 0.9);
 const vec3 Sun = vec3(1.0, 0.96, 0.84);
 const vec3 Grass = vec3(0.42, 0.6, 0.22);
@@ -77,11 +77,11 @@ float PineShape(vec2 p, float height) {
 
 vec3 SkyColour(vec3 ray, vec3 towardsSun) {
   float up = max(ray.y, 0.0);
-  vec3 sky = mix(SkyLow, SkyHigh, pow(up, 0.6));
+  vec3 sky = mix(SkyLow, SkyHigh, pow(up, 0.45));
   // Clouds on a flat ceiling high above.
-  vec2 onClouds = ray.xz / (up + 0.06) * 1.4;
-  float cloud = smoothstep(0.5, 0.78, Layers(onClouds * vec2(0.7, 1.6)));
-  sky = mix(sky, vec3(0.97, 0.97, 0.95), cloud * 0.85 * smoothstep(0.0, 0.12, up));
+  vec2 onClouds = ray.xz / max(up, 0.015) * 0.9;
+  float cloud = smoothstep(0.45, 0.75, Layers(onClouds * vec2(0.6, 1.3) + 2.0));
+  sky = mix(sky, vec3(0.97, 0.97, 0.95), cloud * mix(0.25, 0.85, smoothstep(0.01, 0.15, up)));
   float sun = max(dot(ray, towardsSun), 0.0);
   return sky + Sun * (pow(sun, 12.0) * 0.35 + pow(sun, 300.0) * 0.8);
 }
@@ -115,17 +115,22 @@ vec3 Ground(vec3 at, float distance, vec3 ray, vec3 towardsSun) {
     float ripple = Noise(p * vec2(0.35, 1.6)) * exp(-distance / 250.0);
     return mirrored * (0.78 + 0.12 * ripple) + vec3(0.04, 0.07, 0.08);
   }
-  float blur = Saturate(distance / 60.0);
-  float tufts = mix(Layers(p * 1.7), 0.5, blur);
-  float blades = mix(Noise(p * vec2(19.0, 7.0)), 0.5, Saturate(distance / 12.0));
+  // Tufts and blades near the door, which merge into the colour of the meadow further off.
+  float near = 1.0 - Saturate(distance / 30.0);
+  float clumps = Layers(p * 2.7);
+  // Stretched away from the door, so that in perspective they stand up like blades.
+  float blades = smoothstep(0.25, 0.75, Noise(p * vec2(70.0, 9.0) + clumps * 2.0));
+  float detail = mix(0.5, clumps * 0.55 + blades * 0.45, near);
   float patches = Layers(p * 0.06);
-  vec3 colour = mix(Grass, DryGrass, smoothstep(0.35, 0.75, patches)) * (0.75 + 0.35 * tufts + 0.3 * (blades - 0.5));
+  vec3 colour = mix(Grass, DryGrass, smoothstep(0.35, 0.75, patches)) * (0.55 + 0.9 * detail);
   // Light and shade of the hillside's own hollows, which the sun finds from one side.
   colour *= 0.85 + 0.3 * Layers(p * 0.2 + 3.0);
-  float fromPath = abs(p.x - PathAcross(p.y));
+  float fromPath = abs(p.x - PathAcross(p.y)) + (Noise(p * 2.5) - 0.5) * 0.35 * near;
   float pathWidth = 0.9 + 0.25 * Noise(p * 0.4);
-  float onPath = (1.0 - smoothstep(pathWidth - 0.2, pathWidth + 0.15 + distance * 0.004, fromPath)) * step(p.y, shore - 4.0);
-  colour = mix(colour, Path * (0.9 + 0.2 * Noise(p * 3.0)), onPath);
+  float onPath = (1.0 - smoothstep(pathWidth - 0.1, pathWidth + 0.1 + distance * 0.004, fromPath)) * step(p.y, shore - 4.0);
+  float pebbles = smoothstep(0.72, 0.8, Noise(p * 13.0)) * near;
+  float ruts = 0.9 + 0.15 * Noise(p * vec2(1.5, 0.4)) + 0.1 * Noise(p * 6.0) * near;
+  colour = mix(colour, Path * ruts * (1.0 - 0.35 * pebbles), onPath);
   return colour;
 }
 
@@ -168,7 +173,8 @@ void main() {
       hit = toPine;
     }
   }
-  colour = mix(colour, Haze, 1.0 - exp(-hit / HazeDistance));
+  // The sky has its haze already.
+  if (hit < 1e5) colour = mix(colour, Haze, 1.0 - exp(-hit / HazeDistance));
   fragColor = vec4(SrgbToLinear(colour) * (vColor.rgb * Glare), 1.0);
 }
 
