@@ -25,7 +25,8 @@
 
 namespace {
 
-constexpr Color CellAmbient{0.44f, 0.46f, 0.5f};
+/// Low, so that the lanterns of the rooms light pools of their own rather than a room that is lit already.
+constexpr Color CellAmbient{0.3f, 0.32f, 0.36f};
 
 /// Larger than life, to show above the rubble in front of it.
 constexpr float TitleLanternHeight = 0.72f;

@@ -13,7 +13,6 @@
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/primitives.h"
-#include "platform/scene/resources.h"
 #include "platform/scene/routine.h"
 #include "platform/scene/scene.h"
 #include "player/player_controller.h"
@@ -29,6 +28,7 @@ constexpr Color ShutColour{0.035f, 0.037f, 0.042f};
 constexpr Color DayColour{1, 0.97f, 0.88f};
 constexpr float OutsideWidth = 1.65f;
 constexpr float OutsideHeight = 2.4f;
+constexpr std::string_view OutsideShader = "Models/Outside";
 
 constexpr float OpenAngle = 100;
 /// Degrees a second.
@@ -48,9 +48,10 @@ constexpr float EscapeIntensity = 8;
 constexpr float RestoredIntensity = 6;
 
 MaterialPtr AddOutside(Node& door) {
-  MaterialPtr material = Material::On(PortShaders::Unlit());
+  // Unlit, like the plain glow that stands in for it where the view cannot be drawn.
+  MaterialPtr material =
+      Material::On(PortShaders::Resolve(OutsideShader, PortShaders::UnlitName, StandardShader::Unlit));
   material->Set("_BaseColor", ShutColour);
-  material->Set("_BaseMap", Resources::Load<Texture>("Props/outside"));
   Node& view = CreatePrimitive(Primitive::Quad, "Outside", &door, material).Owner();
   view.SetLocalPose({0, 1, -0.12f}, AngleAxis(180, Axis::Up));
   view.SetLocalScale({OutsideWidth, OutsideHeight, 1});

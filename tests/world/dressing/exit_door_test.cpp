@@ -4,6 +4,7 @@
 
 #include "game/run/discovery.h"
 #include "platform/physics/character_controller.h"
+#include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "player/player_controller.h"
 #include "rock/debris/debris_pool.h"
@@ -67,6 +68,41 @@ TEST_F(Door, StandsOpenWithoutCeremonyInAnEscapedRun) {
   EXPECT_TRUE(Daylight().Running());
   EXPECT_EQ(Daylight().intensity, 6);
   EXPECT_FALSE(EndingScreen::Open());
+}
+
+TEST_F(Door, OpensOntoSkyAboveAndMeadowBelowThatKeepTheirDistances) {
+  Discovery::Set("escaped");
+  Lock().RestoreState();
+  const Node& door = *builder->ExitDoor();
+  Camera& eye = Node::Create("Eye").Add<Camera>();
+  const auto pixel = [&](Vec3 local) {
+    const Vec3 screen = eye.WorldToScreen(door.PointToWorld(local));
+    const Bitmap frame = harness.Draw();
+    const IVec2 at(FloorToInt(screen.x), FloorToInt(screen.y));
+    EXPECT_TRUE(at.x >= 0 && at.y >= 0 && at.x < frame.size.x && at.y < frame.size.y) << at.x << " " << at.y;
+    return frame.At(std::clamp(at.x, 0, frame.size.x - 1), std::clamp(at.y, 0, frame.size.y - 1));
+  };
+  const auto standAt = [&](float across) {
+    eye.Owner().SetPosition(door.PointToWorld({across, 1.4f, 2}));
+    eye.Owner().SetRotation(LookRotation(door.PointToWorld({0, 1.1f, 0}) - eye.Owner().Position(), Axis::Up));
+  };
+  standAt(0);
+  const Vec3 sky{0, 1.8f, -0.12f};
+  const Vec3 meadow{0, 0.6f, -0.12f};
+  const Color32 above = pixel(sky);
+  const Color32 below = pixel(meadow);
+  EXPECT_GT(std::min({above.r, above.g, above.b}), 120) << "a bright sky";
+  EXPECT_GT(below.g, std::max(below.r, below.b)) << "green grass";
+
+  // A step aside shows other grass through the same spot of the doorway, but the same sky.
+  standAt(0.4f);
+  const Color32 skyAside = pixel(sky);
+  EXPECT_LT(std::abs(skyAside.b - above.b) + std::abs(skyAside.r - above.r), 40);
+  const Vec3 lower{0, 0.2f, -0.12f};
+  standAt(0);
+  const Color32 ground = pixel(lower);
+  standAt(0.4f);
+  EXPECT_NE(pixel(lower), ground) << "the meadow lies beyond the doorway, not on it";
 }
 
 }  // namespace
