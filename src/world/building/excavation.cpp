@@ -1,13 +1,6 @@
 #include "world/building/excavation.h"
 
-#include <algorithm>
-#include <map>
-#include <set>
-#include <tuple>
-#include <vector>
-
 #include "platform/core/log.h"
-#include "rock/walls/rock_layers.h"
 #include "rock/walls/voxel_wall.h"
 #include "world/building/rooms.h"
 #include "world/definition/room_template.h"
@@ -38,51 +31,6 @@ CellBox Beside(const RoomTemplate::Hollow& box, IVec3 step) {
   return {box.min + step + glm::max(step, 0) * across, box.max + step + glm::min(step, 0) * across};
 }
 
-/// A hard boulder that a room's wall only grazes shows as a few odd cells, which read as a fault in the picture.
-constexpr int SmallestPatch = 12;
-
-struct CellOrder {
-  bool operator()(const WallCell& a, const WallCell& b) const {
-    return std::tie(a.wall, a.voxel.x, a.voxel.y, a.voxel.z) < std::tie(b.wall, b.voxel.x, b.voxel.y, b.voxel.z);
-  }
-};
-using Lining = std::map<WallCell, int, CellOrder>;
-
-/// The lining cells of one tier that join the cell, and how often each other tier borders them.
-std::vector<WallCell> PatchAt(const Lining& lining, WallCell start, std::map<int, int>& bordering) {
-  const int tier = lining.at(start);
-  std::vector<WallCell> patch{start};
-  std::set<WallCell, CellOrder> seen{start};
-  for (std::size_t i = 0; i < patch.size() && patch.size() < SmallestPatch; ++i) {
-    for (const IVec3& step : Dirs) {
-      const WallCell next{patch[i].wall, patch[i].voxel + step};
-      const auto found = lining.find(next);
-      if (found == lining.end() || seen.contains(next)) continue;
-      seen.insert(next);
-      if (found->second == tier) {
-        patch.push_back(next);
-      } else {
-        ++bordering[found->second];
-      }
-    }
-  }
-  return patch;
-}
-
-/// Gives each small patch of the lining the rock that borders it most. Rock behind the lining keeps its tier.
-void BlendSmallPatches(Lining& lining) {
-  for (auto& [cell, tier] : lining) {
-    std::map<int, int> bordering;
-    const std::vector<WallCell> patch = PatchAt(lining, cell, bordering);
-    if (patch.size() >= SmallestPatch || bordering.empty()) continue;
-    const int around = std::ranges::max_element(bordering, {}, &std::pair<const int, int>::second)->first;
-    for (const WallCell& part : patch) {
-      lining[part] = around;
-      part.wall->SetVoxel(part.voxel, around, RockLayers::TierHp(around));
-    }
-  }
-}
-
 }  // namespace
 
 void DigRoom(const RoomPlacement& placement) {
@@ -97,16 +45,11 @@ void DigRoom(const RoomPlacement& placement) {
     });
   }
   // Where one box meets another the cells are empty by now, and take no mark.
-  Lining lining;
   for (const RoomTemplate::Hollow& box : shape->boxes) {
     for (const IVec3& step : Dirs) {
-      ForEachWallCell(placement.at, Beside(box, step), [&](VoxelWall& wall, IVec3 v) {
-        wall.MarkRoomEdge(v, id);
-        if (wall.IsRoomEdge(v)) lining[{&wall, v}] = wall.TierOf(v);
-      });
+      ForEachWallCell(placement.at, Beside(box, step), [&](VoxelWall& wall, IVec3 v) { wall.MarkRoomEdge(v, id); });
     }
   }
-  BlendSmallPatches(lining);
 }
 
 WallSpot CutDoorway(const DoorPlacement& door) {

@@ -108,49 +108,6 @@ TEST_F(Building, TheLiningIsExactlyTheRockThatTouchesARoom) {
   });
 }
 
-/// The lining cells of the room's tier that join the cell, up to `enough` of them, and whether other tiers border them.
-std::pair<int, bool> LiningPatch(const WallSpot& spot, const RoomTemplate& shape, IVec3 start, int enough) {
-  const auto lining = [&](IVec3 cell) {
-    const WallCell found = VoxelWall::At(spot.LocalCell(cell));
-    return found && found.wall->IsRoomEdge(found.voxel) ? std::optional(found) : std::nullopt;
-  };
-  const int tier = lining(start)->wall->TierOf(lining(start)->voxel);
-  std::vector<IVec3> patch{start};
-  bool bordered = false;
-  for (std::size_t i = 0; i < patch.size() && std::ssize(patch) < enough; ++i) {
-    for (const IVec3& step : Dirs) {
-      const IVec3 next = patch[i] + step;
-      const auto found = lining(next);
-      if (!found || shape.Contains(next) || std::ranges::find(patch, next) != patch.end()) continue;
-      if (found->wall->TierOf(found->voxel) == tier) {
-        patch.push_back(next);
-      } else {
-        bordered = true;
-      }
-    }
-  }
-  return {static_cast<int>(patch.size()), bordered};
-}
-
-TEST_F(Building, ARoomsWallsShowNoStrayCellsOfAnotherRock) {
-  // A hard boulder that the quiet room of "Solitary" grazes left four pale cells in its wall.
-  constexpr int Stray = 11;
-  builder->Build(Worlds::Find("solitary"));
-  for (const RoomPlacement& room : builder->Current()->rooms) {
-    const RoomTemplate& shape = *RoomTemplate::Get(room.templateId);
-    const Bounds local = shape.LocalBounds();
-    const IVec3 from = RoundToInt(local.min / VoxelWall::VoxelSize) - 1;
-    const IVec3 to = RoundToInt(local.max / VoxelWall::VoxelSize);
-    CellBox{from, to}.ForEach([&](IVec3 cell) {
-      const WallCell found = VoxelWall::At(room.at.LocalCell(cell));
-      if (!found || !found.wall->IsRoomEdge(found.voxel)) return;
-      EXPECT_EQ(found.wall->HpOf(found.voxel), found.wall->MaxHpOf(found.voxel));
-      const auto [size, bordered] = LiningPatch(room.at, shape, cell, Stray + 1);
-      ASSERT_FALSE(size <= Stray && bordered) << room.templateId << " " << cell.x << " " << cell.y << " " << cell.z;
-    });
-  }
-}
-
 TEST_F(Building, WhatIsUnknownIsSkippedAndShiftsNothing) {
   WorldDef world;
   world.rooms = {{"nook", {Side::N, 0, 0, 1}}};
