@@ -31,7 +31,6 @@ class TextField final : public Control {
   /// Takes the keyboard, bringing up the on-screen one, and selects everything.
   void Focus();
   void Blur();
-  bool Focused() const { return focused; }
 
   void OnCreate() override;
   void OnUpdate() override;
