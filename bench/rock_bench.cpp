@@ -2,7 +2,6 @@
 
 #include "game/progress/progress.h"
 #include "platform/core/random.h"
-#include "platform/physics/rigid_body.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/node.h"
 #include "support/rock_cell.h"

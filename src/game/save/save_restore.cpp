@@ -1,5 +1,4 @@
 // The half of `SaveState` that applies a save.
-#include <algorithm>
 #include <map>
 
 #include "game/progress/achievements.h"

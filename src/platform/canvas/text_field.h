@@ -27,13 +27,10 @@ class TextField final : public Control {
   std::string Text() const;
   /// Keeps the selection as far as the new text reaches. Does not raise `Changed`.
   void SetText(std::string_view newText);
-  Selection GetSelection() const { return selection; }
-  void Select(Selection newSelection);
 
   /// Takes the keyboard, bringing up the on-screen one, and selects everything.
   void Focus();
   void Blur();
-  bool Focused() const { return focused; }
 
   void OnCreate() override;
   void OnUpdate() override;
@@ -51,6 +48,7 @@ class TextField final : public Control {
   Color selectionColor{0.6f, 0.8f, 1, 0.6f};
 
  private:
+  void Select(Selection newSelection);
   void Apply(const TextEdit& edit);
   void MoveCaret(int to, bool selecting);
   void ReplaceSelection(std::string_view typed);

@@ -81,9 +81,6 @@ glm::vec<N, float> Normalized(glm::vec<N, float> v) {
   return length > 1e-5f ? v / length : glm::vec<N, float>(0);
 }
 
-bool IsFinite(Vec3 v);
-bool IsFinite(Quat q);
-
 /// Turns about z, then x, then y.
 Quat Euler(float x, float y, float z);
 inline Quat Euler(Vec3 angles) { return Euler(angles.x, angles.y, angles.z); }

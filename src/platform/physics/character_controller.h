@@ -17,9 +17,7 @@ class CharacterController final : public Collider {
   /// As of the last move.
   bool Grounded() const { return grounded; }
 
-  float Radius() const { return radius; }
   void SetRadius(float newRadius);
-  float Height() const { return height; }
   void SetHeight(float newHeight);
   /// The gap that it keeps from every surface.
   void SetSkinWidth(float width) { skinWidth = width; }

@@ -30,11 +30,6 @@ const Material::Property* Material::Find(std::string_view property) const {
   return found == properties.end() ? nullptr : &found->second;
 }
 
-float Material::GetFloat(std::string_view property) const {
-  const Property* found = Find(property);
-  return found ? found->uniform.x : 0;
-}
-
 Color Material::GetColor(std::string_view property) const {
   const Property* found = Find(property);
   return found ? found->color : Colors::Clear;
@@ -50,8 +45,6 @@ Vec4 Material::Uniform(std::string_view property) const {
   const bool isTint = property == "_BaseColor" || property == "_Color";
   return ShaderGlobals::Get(property).value_or(Vec4(isTint ? 1 : 0));
 }
-
-void ShaderGlobals::Set(std::string_view property, float value) { Set(property, Vec4(value, 0, 0, 0)); }
 
 void ShaderGlobals::Set(std::string_view property, Vec4 value) { globals[std::string(property)] = value; }
 

@@ -80,8 +80,7 @@ class Material {
   void Set(std::string_view property, Color value);
   void Set(std::string_view property, TexturePtr value);
 
-  /// Zero, clear or null where the property is not set.
-  float GetFloat(std::string_view property) const;
+  /// Clear or null where the property is not set.
   Color GetColor(std::string_view property) const;
   TexturePtr GetTexture(std::string_view property) const;
   /// What the shader reads for a property that is no texture: the material's own value, else the global one.
@@ -107,7 +106,6 @@ using MaterialPtr = std::shared_ptr<Material>;
 
 /// Values for the uniforms of that name in every shader.
 namespace ShaderGlobals {
-void Set(std::string_view property, float value);
 void Set(std::string_view property, Vec4 value);
 std::optional<Vec4> Get(std::string_view property);
 void Clear();

@@ -58,7 +58,6 @@ class Mesh {
   /// For an on-demand mesh the reference lasts only until a frame is drawn.
   const MeshData& Data() const;
   Bounds LocalBounds() const { return localBounds; }
-  void SetLocalBounds(Bounds bounds) { localBounds = bounds; }
 
   /// Changes with the geometry, and is never the same for two meshes.
   std::uint64_t Version() const { return version; }

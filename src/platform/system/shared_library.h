@@ -9,8 +9,6 @@ class SharedLibrary {
   /// A bare file name is looked for beside the program, then wherever the system looks.
   explicit SharedLibrary(const std::filesystem::path& file);
 
-  bool Loaded() const { return handle != nullptr; }
-
   /// False, leaving the pointer null, when the library has no such function.
   template <class Function>
   bool Bind(Function*& function, const char* name) const {

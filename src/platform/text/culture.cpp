@@ -50,14 +50,13 @@ NumberSymbols SymbolsOf(const icu::Locale& locale) {
 }  // namespace
 
 struct Culture::Rules {
-  std::string name;
   icu::Locale locale = icu::Locale::getEnglish();
   NumberSymbols symbols;
 };
 
 Culture::Culture(std::string_view name) {
   const auto locale = KnownLocale(name);
-  rules = std::make_shared<Rules>(locale ? Rules{std::string(name), *locale, SymbolsOf(*locale)} : Rules());
+  rules = std::make_shared<Rules>(locale ? Rules{*locale, SymbolsOf(*locale)} : Rules());
 }
 
 const Culture& Culture::Named(std::string_view name) {
@@ -72,8 +71,6 @@ const Culture& Culture::System() {
   static const Culture& system = Named(Application::SystemLocale());
   return system;
 }
-
-const std::string& Culture::Name() const { return rules->name; }
 
 std::string Culture::Number(std::int64_t value) const { return *Format("{0:N0}", std::array{FormatArg(value)}); }
 

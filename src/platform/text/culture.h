@@ -27,12 +27,10 @@ class Culture {
  public:
   /// By a tag such as "pt-BR"; the invariant culture when the tag is unknown.
   static const Culture& Named(std::string_view name);
-  /// Writes 1,234.5, and has an empty name.
+  /// Writes 1,234.5.
   static const Culture& Invariant();
   /// The user's own, whatever language the game is set to.
   static const Culture& System();
-
-  const std::string& Name() const;
 
   /// With group separators.
   std::string Number(std::int64_t value) const;

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
 
 #include "game/progress/progress.h"
 #include "game/services/loc.h"

@@ -4,7 +4,6 @@
 
 #include "platform/canvas/canvas.h"
 #include "support/menu_steps.h"
-#include "support/screen_checks.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include "game/run/game_session.h"
 #include "game/run/scene_fader.h"
 #include "game/save/save_system.h"
-#include "game/services/loc.h"
 #include "platform/render/camera.h"
 #include "rock/debris/debris_pool.h"
 #include "rock/walls/voxel_wall.h"

@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/canvas/ui_rect.h"
 #include "platform/scene/scene.h"
 #include "support/game_harness.h"
-#include "support/screen_checks.h"
 
 namespace {
 

@@ -90,8 +90,6 @@ bool Open(const std::string& title, IVec2 size, bool headless) {
   return window || (StartVideo(headless) && CreateWithContext(title, size));
 }
 
-SDL_Window* Handle() { return window; }
-
 bool Headless() { return state.headless; }
 
 void Swap() { SDL_GL_SwapWindow(window); }

@@ -4,14 +4,11 @@
 
 #include "platform/core/bounds.h"
 
-struct SDL_Window;
-
 /// The one window with its GL context, which both last until the process ends.
 namespace Window {
 
 /// Logs the reason when it fails. A headless window is never seen, and has whatever size it is told.
 [[nodiscard]] bool Open(const std::string& title, IVec2 size, bool headless);
-SDL_Window* Handle();
 bool Headless();
 void Swap();
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <array>
-#include <vector>
+#include <optional>
+#include <string>
 
 #include "world/definition/world_def.h"
 
