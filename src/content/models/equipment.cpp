@@ -8,7 +8,18 @@
 #include "content/models/shredder_model.h"
 #include "content/models/vacuum_guns.h"
 #include "platform/scene/resources.h"
+#include "player/explosives/charge_mount.h"
 #include "player/vacuum/vacuum.h"
+
+namespace {
+
+MaterialPtr ChargeMaterial() {
+  MaterialPtr material = NewFinishMaterial();
+  material->state.queue = ChargeMount::Queue;
+  return material;
+}
+
+}  // namespace
 
 void DefineEquipment() {
   using Resources::Define;
@@ -20,6 +31,7 @@ void DefineEquipment() {
   Define<Model>("Models/Shredder", MakeShredder);
   Define<Model>("Props/Dynamite", MakeDynamite);
   Define<Model>("Props/C4", MakeC4);
-  for (const char* path : {"Models/Arm", "Props/Dynamite", "Props/C4"}) Define<Material>(path, NewFinishMaterial);
+  Define<Material>("Models/Arm", NewFinishMaterial);
+  for (const char* path : {"Props/Dynamite", "Props/C4"}) Define<Material>(path, ChargeMaterial);
   Define<Material>("Props/C4Label", MakeC4Label);
 }
