@@ -1,5 +1,7 @@
 #include "content/models/arms.h"
 
+#include <array>
+
 #include "content/models/arm_anatomy.h"
 #include "player/fists/animated_hand.h"
 
@@ -108,7 +110,64 @@ AnimationClip FingerClip(std::string name, const std::vector<Grasp>& grasps, flo
   return clip;
 }
 
+/// The fingers eased open by these degrees at each joint, from the knuckle out: cupped under a load.
+constexpr std::array<float, 3> Cupped{68, 62, 58};
+constexpr std::array<float, 3> CuppedThumb{30, 15, 10};
+
+/// Where each bone of the skin has moved the fist's vertices, in the order of the skin's bones.
+std::vector<Mat4> CuppedBones(float side) {
+  std::vector<Mat4> bones(FirstDigit, Mat4(1));
+  for (const Digit& digit : Digits()) {
+    const Vec3 hinge = Normalized(Cross(digit.joints[2] - digit.joints[1], digit.joints[1] - digit.joints[0]));
+    const std::array<float, 3>& slack = &digit == &Digits()[0] ? CuppedThumb : Cupped;
+    Mat4 chain(1);
+    for (int bone = 0; bone < 3; ++bone) {
+      const Vec3 joint = Sided(digit.joints[bone], side);
+      chain = chain * Compose(joint, Sided(AngleAxis(slack[bone], hinge), side), Vec3(1)) *
+              Compose(-joint, Quat(), Vec3(1));
+      bones.push_back(chain);
+    }
+  }
+  return bones;
+}
+
+/// The skin, posed once and for all: nothing moves these hands but the heap that they hold.
+MeshPtr CuppedHand(float side) {
+  MeshData mesh = ArmAnatomy::Sculpt(side).BakeMesh();
+  const std::vector<Mat4> bones = CuppedBones(side);
+  for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+    const BoneWeights weights = WeightsAt(Sided(mesh.positions[i], side));
+    Vec3 position(0);
+    Vec3 normal(0);
+    for (int k = 0; k < 4; ++k) {
+      if (weights.weights[k] <= 0) continue;
+      const Mat4& bone = bones[weights.bones[k]];
+      position += TransformPoint(bone, mesh.positions[i]) * weights.weights[k];
+      normal += TransformVector(bone, mesh.normals[i]) * weights.weights[k];
+    }
+    mesh.positions[i] = position;
+    mesh.normals[i] = Normalized(normal);
+  }
+  return Mesh::From(std::move(mesh));
+}
+
+/// Palm up under either side of the heap, the fingers curled round it and the forearms running down out of view.
+/// As big as the fists look once the rig has thickened them.
+ModelPart CarryingHand(float side) {
+  constexpr float Size = 1.35f;
+  const Vec3 wrist{0.19f, -0.075f, -0.06f};
+  const Quat lie = Euler(0, -58, 0) * Euler(-14, 0, 0) * Euler(0, 0, 148);
+  return {.name = side > 0 ? "HandR" : "HandL",
+          .mesh = CuppedHand(side),
+          .materials = {NewFinishMaterial()},
+          .position = Sided(wrist, side),
+          .rotation = Sided(lie, side),
+          .scale = Vec3(Size)};
+}
+
 }  // namespace
+
+ModelPtr MakeCarryingHands() { return ModelOf({.name = "CarryingHands"}, {CarryingHand(1), CarryingHand(-1)}); }
 
 ModelPtr MakeArm(float side) {
   constexpr float Relaxed = 35;

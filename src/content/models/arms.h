@@ -4,3 +4,5 @@
 
 /// A skinned forearm and fist with its clips. `side` is 1 for the right arm and -1 for the left.
 ModelPtr MakeArm(float side);
+/// Both hands open and palm up, as they hold the heap of carried treasures.
+ModelPtr MakeCarryingHands();

@@ -25,6 +25,7 @@ void DefineEquipment() {
   using Resources::Define;
   Define<Model>("Models/ArmRight", [] { return MakeArm(1); });
   Define<Model>("Models/ArmLeft", [] { return MakeArm(-1); });
+  Define<Model>("Models/CarryingHands", MakeCarryingHands);
   for (int level = 0; level < Vacuum::ModelCount; ++level) {
     Define<Model>(fmt::format("Models/Vacuum{}", level), [level] { return MakeVacuumGun(level); });
   }
