@@ -9,6 +9,7 @@
 #include "content/models/vacuum_guns.h"
 #include "platform/scene/resources.h"
 #include "player/explosives/charge_mount.h"
+#include "player/explosives/place_tool.h"
 #include "player/vacuum/vacuum.h"
 
 namespace {
@@ -26,6 +27,8 @@ void DefineEquipment() {
   Define<Model>("Models/ArmRight", [] { return MakeArm(1); });
   Define<Model>("Models/ArmLeft", [] { return MakeArm(-1); });
   Define<Model>("Models/CarryingHands", MakeCarryingHands);
+  Define<Model>("Models/HandOnDynamite", [] { return MakeHandOnDynamite(PlaceTool::HeldScale); });
+  Define<Model>("Models/HandOnC4", [] { return MakeHandOnC4(PlaceTool::HeldScale); });
   for (int level = 0; level < Vacuum::ModelCount; ++level) {
     Define<Model>(fmt::format("Models/Vacuum{}", level), [level] { return MakeVacuumGun(level); });
   }
