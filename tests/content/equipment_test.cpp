@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "content/materials/tool_materials.h"
 #include "platform/scene/resources.h"
 #include "player/explosives/dynamite.h"
 #include "player/fists/animated_hand.h"
@@ -14,7 +15,10 @@ namespace {
 
 class Equipment : public Studio {
  protected:
-  Equipment() { DefineEquipment(); }
+  Equipment() {
+    DefineEquipment();
+    DefineToolMaterials();
+  }
 
   static Node& Make(const std::string& path) { return Resources::Load<Model>(path)->Instantiate(nullptr); }
 
@@ -77,6 +81,16 @@ TEST_F(Equipment, TheMovingPartsAreWhereTheGameLooksForThem) {
   ASSERT_TRUE(fuse);
   EXPECT_LT(Distance(RenderedBounds(*fuse).value().max, fuse->PointToWorld(Dynamite::FuseEnd)), 0.008f);
   EXPECT_TRUE(Resources::Load<Material>("Props/C4Label")->GetTexture("_BaseMap"));
+}
+
+TEST_F(Equipment, AChargeOnTheAimedRockHidesTheOutlineThatShowsThroughDebris) {
+  Put(Primitive::Cube, Unlit(Red), {0, 0, 0.5f});
+  MaterialPtr outline = Resources::Load<Material>("FX/AimThrough")->Copy();
+  outline->Set("_Color", Green);
+  Put(Primitive::Quad, outline, {0, 0, -0.001f});
+  Put(Primitive::Cube, Resources::Load<Material>("Props/C4"), {0, 0, -0.2f}, Vec3(0.3f));
+  EXPECT_FALSE(Shows({0, 0, -0.35f}, Green));
+  EXPECT_TRUE(Shows({0.4f, 0.4f, -0.001f}, Red));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "content/models/arms.h"
 
+#include <array>
+
 #include "content/models/arm_anatomy.h"
 #include "player/fists/animated_hand.h"
 
@@ -108,7 +110,95 @@ AnimationClip FingerClip(std::string name, const std::vector<Grasp>& grasps, flo
   return clip;
 }
 
+/// How far a still hand is open: the degrees by which each joint is straighter than in the fist, from the knuckle out.
+struct Grip {
+  std::array<float, 3> fingers;
+  std::array<float, 3> thumb;
+};
+
+/// Cupped under a load.
+constexpr Grip Cupped{{68, 62, 58}, {30, 15, 10}};
+/// Closed loosely round a bundle of sticks.
+constexpr Grip Round{{28, 26, 18}, {14, 4, 0}};
+/// Curled round the side of a block.
+constexpr Grip Flat{{42, 36, 28}, {24, 10, 4}};
+
+/// Where each bone of the skin has moved the fist's vertices, in the order of the skin's bones.
+std::vector<Mat4> PosedBones(const Grip& grip, float side) {
+  std::vector<Mat4> bones(FirstDigit, Mat4(1));
+  for (const Digit& digit : Digits()) {
+    const Vec3 hinge = Normalized(Cross(digit.joints[2] - digit.joints[1], digit.joints[1] - digit.joints[0]));
+    const std::array<float, 3>& slack = &digit == &Digits()[0] ? grip.thumb : grip.fingers;
+    Mat4 chain(1);
+    for (int bone = 0; bone < 3; ++bone) {
+      const Vec3 joint = Sided(digit.joints[bone], side);
+      chain = chain * Compose(joint, Sided(AngleAxis(slack[bone], hinge), side), Vec3(1)) *
+              Compose(-joint, Quat(), Vec3(1));
+      bones.push_back(chain);
+    }
+  }
+  return bones;
+}
+
+/// The skin, posed once and for all: nothing moves such a hand but what it holds.
+MeshPtr PosedHand(const Grip& grip, float side) {
+  MeshData mesh = ArmAnatomy::Sculpt(side).BakeMesh();
+  const std::vector<Mat4> bones = PosedBones(grip, side);
+  for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+    const BoneWeights weights = WeightsAt(Sided(mesh.positions[i], side));
+    Vec3 position(0);
+    Vec3 normal(0);
+    for (int k = 0; k < 4; ++k) {
+      if (weights.weights[k] <= 0) continue;
+      const Mat4& bone = bones[weights.bones[k]];
+      position += TransformPoint(bone, mesh.positions[i]) * weights.weights[k];
+      normal += TransformVector(bone, mesh.normals[i]) * weights.weights[k];
+    }
+    mesh.positions[i] = position;
+    mesh.normals[i] = Normalized(normal);
+  }
+  return Mesh::From(std::move(mesh));
+}
+
+/// As big as the fists look once the rig has thickened them.
+constexpr float SeenSize = 1.35f;
+
+/// Palm up under either side of the heap, the fingers curled round it and the forearms running down out of view.
+ModelPart CarryingHand(float side) {
+  const Vec3 wrist{0.19f, -0.075f, -0.06f};
+  const Quat lie = Euler(0, -58, 0) * Euler(-14, 0, 0) * Euler(0, 0, 148);
+  return {.name = side > 0 ? "HandR" : "HandL",
+          .mesh = PosedHand(Cupped, side),
+          .materials = {NewFinishMaterial()},
+          .position = Sided(wrist, side),
+          .rotation = Sided(lie, side),
+          .scale = Vec3(SeenSize)};
+}
+
+/// The right hand on a charge held in view, placed in the charge's own space, which is shrunk by `heldScale`. It is
+/// a little smaller than the fists, so as not to hide the charge.
+ModelPtr ChargeHand(const Grip& grip, Vec3 wrist, Quat lie, float heldScale) {
+  constexpr float Size = 1.15f;
+  return ModelOf({.name = "HoldingHand",
+                  .mesh = PosedHand(grip, 1),
+                  .materials = {NewFinishMaterial()},
+                  .position = wrist,
+                  .rotation = lie,
+                  .scale = Vec3(Size / heldScale)},
+                 {});
+}
+
 }  // namespace
+
+ModelPtr MakeCarryingHands() { return ModelOf({.name = "CarryingHands"}, {CarryingHand(1), CarryingHand(-1)}); }
+
+ModelPtr MakeHandOnDynamite(float heldScale) {
+  return ChargeHand(Round, {0.1f, -0.105f, -0.08f}, Euler(0, -40, 0) * Euler(0, 0, -90), heldScale);
+}
+
+ModelPtr MakeHandOnC4(float heldScale) {
+  return ChargeHand(Flat, {0.08f, -0.12f, -0.15f}, Euler(0, -30, 0) * Euler(-12, 0, 0) * Euler(0, 0, 170), heldScale);
+}
 
 ModelPtr MakeArm(float side) {
   constexpr float Relaxed = 35;

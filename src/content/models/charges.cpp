@@ -5,6 +5,7 @@
 #include "content/models/fittings.h"
 #include "platform/scene/resources.h"
 #include "player/explosives/c4.h"
+#include "player/explosives/charge_mount.h"
 #include "player/explosives/dynamite.h"
 
 using namespace Finishes;
@@ -121,7 +122,7 @@ ModelPtr MakeC4() {
 }
 
 MaterialPtr MakeC4Label() {
-  MaterialPtr label = Material::On(Shader::Find(StandardShader::Lit));
+  MaterialPtr label = Material::On(Shader::Find(StandardShader::Lit), {.queue = ChargeMount::Queue});
   label->Set("_BaseMap", Resources::Load<Texture>("Decals/c4_label"));
   return label;
 }

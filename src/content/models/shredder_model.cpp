@@ -15,7 +15,9 @@ namespace {
 constexpr Finish Enamel = Paint(Color::Hex(0x56897f));
 constexpr Finish Yellow{.color = Color::Hex(0xf5c226), .smoothness = 0.4f, .chips = 0.75f, .grime = 0.5f};
 constexpr Finish Red = Paint(Color::Hex(0xc4472f));
-constexpr Finish Scoured{.color = Color::Hex(0x85888c), .smoothness = 0.45f, .metallic = 0.6f, .grime = 0.7f};
+/// Inside the hopper: darker than the cutters, so that they stand out against it, and streaked by the rock.
+constexpr Finish Lining{
+    .color = Color::Hex(0x5d6166), .smoothness = 0.4f, .metallic = 0.6f, .grime = 0.9f, .grain = 0.3f};
 
 constexpr float RimY = 0.75f;
 constexpr float HopperY = 0.57f;
@@ -131,7 +133,7 @@ ModelPart Stand() {
   Assembly stand;
   for (const Side& side : Sides) {
     const Shape lining = Box({2 * side.half - 0.07f, RimY - NipY, 0.02f}, 0.004f, 0.15f);
-    stand.Add(Scoured, Flared(side.At(0, (RimY + NipY) / 2 - 0.012f, 0.042f)(lining)));
+    stand.Add(Lining, Flared(side.At(0, (RimY + NipY) / 2 - 0.012f, 0.042f)(lining)));
   }
   stand.Add(Enamel, AtCorners(Box({0.05f, ChamberY, 0.05f}, 0.006f), ChamberY / 2));
   stand.Add(Iron, Box({0.87f, 0.06f, 0.93f}, 0.01f, 0.2f).At(0, 0.03f, 0));
@@ -159,32 +161,41 @@ ModelPart Machine() {
   return machine.Bake("Visual");
 }
 
-/// A disc of hooked teeth, worn bright at their tips.
+/// Ground steel: the cutters' faces are dark with oil and rock dust, their teeth worn bright.
+constexpr Finish CutterSteel{
+    .color = Color::Hex(0xa9afb6), .smoothness = 0.62f, .metallic = 0.9f, .chips = 0.2f, .grime = 0.55f};
+constexpr Finish OilyIron{.color = Color::Hex(0x2f3236), .smoothness = 0.5f, .metallic = 0.6f, .grime = 0.6f};
+
+/// A disc of hooked teeth, bevelled so that each edge catches the light.
 Shape Cutter() {
   constexpr int Teeth = 7;
   constexpr float TipRadius = 0.113f;
-  constexpr float RootRadius = 0.074f;
+  constexpr float RootRadius = 0.07f;
   std::vector<Vec2> outline;
   for (int tooth = 0; tooth < Teeth; ++tooth) {
-    for (const Vec2& corner : {Vec2(RootRadius, 0), Vec2(TipRadius * 0.9f, 0.55f), Vec2(TipRadius, 0.97f)}) {
+    for (const Vec2& corner : {Vec2(RootRadius, 0), Vec2(RootRadius * 1.08f, 0.3f), Vec2(TipRadius * 0.88f, 0.62f),
+                               Vec2(TipRadius, 0.96f)}) {
       const float angle = 2 * Pi * (tooth + corner.y) / Teeth;
       outline.push_back(Vec2(std::cos(angle), std::sin(angle)) * corner.x);
     }
   }
   const auto wear = [](Vec3 at) {
-    return Colors::White.Shaded(Lerp(0.55f, 1.45f, InverseLerp(RootRadius, TipRadius, Length(Vec2(at)))));
+    const float out = InverseLerp(RootRadius, TipRadius, Length(Vec2(at)));
+    return Colors::White.Shaded(Lerp(0.42f, 1.35f, out * out));
   };
-  return Plate(outline, CutterPitch * 0.36f, 0).Tinted(wear).Turned(0, 90, 0);
+  return Plate(outline, CutterPitch * 0.36f, 0.004f).Tinted(wear).Turned(0, 90, 0);
 }
 
 /// Neighbours differ in `hand`, 1 or -1: their cutters pass between each other, and their teeth hook into the nip.
 ModelPart Roller(float hand) {
   const Shape cutter = Cutter().Scaled({1, 1, hand});
+  const Shape spacer = Cylinder(0.066f, CutterPitch * 0.64f, 12, 0.003f).Along(Axis::Right);
   Assembly roller;
-  roller.Add(Iron, Cylinder(0.058f, 0.76f, 10).Along(Axis::Right));
+  roller.Add(OilyIron, Cylinder(0.05f, 0.76f, 6, 0.004f).Along(Axis::Right));
   for (int i = 0; i < CuttersPerRoller; ++i) {
     const float x = (i - (CuttersPerRoller - 1) / 2.0f + hand / 4) * CutterPitch;
-    roller.Add(Scoured, cutter.Turned(i * 17.0f, 0, 0).At(x, 0, 0));
+    roller.Add(CutterSteel, cutter.Turned(i * 17.0f, 0, 0).At(x, 0, 0));
+    roller.Add(OilyIron, spacer.At(x + CutterPitch / 2, 0, 0));
   }
   return roller.Bake({});
 }

@@ -27,7 +27,7 @@ Node& AddModel(Node& root, std::string_view path, std::string name) {
 }
 
 Node& AddLamp(Node& parent, std::string name, Color color) {
-  const MaterialPtr material = Material::On(PortShaders::Unlit());
+  const MaterialPtr material = Material::On(PortShaders::Unlit(), {.queue = Queue});
   material->Set("_BaseColor", color);
   MeshRenderer& lamp = CreatePrimitive(Primitive::Sphere, std::move(name), &parent, material);
   lamp.castsShadows = false;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/core/color.h"
+#include "player/fists/punch_rig.h"
 
 class Node;
 
@@ -15,6 +16,10 @@ struct SurfaceSpot {
 
 /// How both kinds of charge sit on the rock.
 namespace ChargeMount {
+
+/// After the aim's see-through outline and before the arms: a charge on the aimed rock hides the outline, which
+/// would otherwise find the rock hidden behind the charge and paint across it.
+inline constexpr int Queue = PunchRig::HandsQueue - 5;
 
 /// Puts the node this far off the surface, looking into it.
 void Stick(Node& charge, SurfaceSpot spot, float standOff);

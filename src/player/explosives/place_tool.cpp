@@ -4,6 +4,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/model.h"
 #include "platform/scene/node.h"
 #include "platform/scene/resources.h"
 #include "player/controls.h"
@@ -51,7 +52,8 @@ void PlaceTool::SetEquipped(PunchRig::Tool newTool) {
 
   held = BuildModel("Held");
   held->SetParent(&Owner(), Node::Keep::LocalPose);
-  held->SetLocalScale(0.75f);
+  held->SetLocalScale(HeldScale);
+  AddHand(*held);
   SwayHeld();
 
   if (!ghostMat) ghostMat = Resources::Load<Material>("FX/Ghost")->Copy();
@@ -60,6 +62,13 @@ void PlaceTool::SetEquipped(PunchRig::Tool newTool) {
   if (Node* halo = ghost->FindBelow("Halo")) halo->SetActive(false);
   ghost->SetActive(false);
   nextUse = Time::Now() + EquipDelay;
+}
+
+void PlaceTool::AddHand(Node& charge) const {
+  const ModelPtr hand =
+      Resources::Load<Model>(tool == PunchRig::Tool::Dynamite ? "Models/HandOnDynamite" : "Models/HandOnC4");
+  if (!hand) return;
+  SetCastsShadows(hand->Instantiate(&charge), false);
 }
 
 Node& PlaceTool::BuildModel(const std::string& role) const {

@@ -7,6 +7,8 @@
 /// On the camera: holds a charge, shows a ghost of it where it would stick, and places it.
 class PlaceTool final : public Component {
  public:
+  /// Of the charge in view.
+  static constexpr float HeldScale = 0.75f;
   static inline Ref<PlaceTool> I;
 
   static constexpr bool IsPlaceTool(PunchRig::Tool tool) {
@@ -24,6 +26,8 @@ class PlaceTool final : public Component {
   void OnDisable() override;
 
   Node& BuildModel(const std::string& role) const;
+  /// A hand that holds the charge in view, where the game has one.
+  void AddHand(Node& charge) const;
   void SwayHeld();
   /// Returns whether the charge would stick there.
   bool MoveGhost(bool visible);

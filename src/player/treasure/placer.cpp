@@ -7,7 +7,10 @@
 #include "game/services/sfx.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/model.h"
 #include "platform/scene/node.h"
+#include "platform/scene/resources.h"
 #include "player/fists/punch_rig.h"
 #include "player/motion.h"
 #include "player/treasure/valuable.h"
@@ -81,7 +84,7 @@ bool Placer::Add(Valuable& treasure, bool quiet) {
     if (Hud::I) Hud::I->ShowToast(Loc::T("find.arms_full"), Loc::T("find.arms_full_sub"));
     return false;
   }
-  if (!heap) heap = Camera::Main()->Owner().AddChild("TreasureHeap");
+  if (!heap) MakeHeap();
   treasure.PickUp();
   treasure.Owner().SetParent(heap.Get(), Node::Keep::WorldPose);
   carried.emplace_back(treasure);
@@ -117,8 +120,18 @@ void Placer::OnUpdate() {
   if (shown) heap->SetLocalPose({0.006f * Wave(1.3), -0.3f + 0.005f * Wave(1.9), 0.6f}, Euler(14, 0, 0));
 }
 
+void Placer::MakeHeap() {
+  heap = Camera::Main()->Owner().AddChild("TreasureHeap");
+  const ModelPtr model = Resources::Load<Model>("Models/CarryingHands");
+  if (!model) return;
+  hands = model->Instantiate(heap.Get());
+  SetCastsShadows(*hands, false);
+  hands->SetActive(false);
+}
+
 void Placer::ShowHeap() {
   shown = Holding();
+  if (hands) hands->SetActive(shown);
   int index = 0;
   for (const Ref<Valuable>& treasure : Carried()) {
     treasure->SetShown(shown);

@@ -29,10 +29,13 @@ class Placer final : public Component {
   void OnCreate() override;
   void OnUpdate() override;
 
+  void MakeHeap();
   void ShowHeap();
 
   std::vector<Ref<Valuable>> carried;
   /// Below the camera, and the parent of all that is carried.
   Ref<Node> heap;
+  /// Below the heap, holding it up; none where the game has no such model.
+  Ref<Node> hands;
   bool shown = false;
 };

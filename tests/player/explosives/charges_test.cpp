@@ -48,6 +48,14 @@ TEST(Charges, ExplodeWhenTheirTimeIsUpAndLeaveTheFistsInHand) {
   }
 }
 
+TEST(Charges, AreHeldInAHandWhileTheirPreviewIsNot) {
+  for (const auto& [item, name] : {std::pair{ShopItemId::Dynamite, "Dynamite"}, {ShopItemId::C4, "C4"}}) {
+    Blaster game(item);
+    EXPECT_TRUE(Scene::FindNode(std::string(name) + "Held")->FindBelow("HoldingHand")) << name;
+    EXPECT_FALSE(Scene::FindNode(std::string(name) + "Ghost")->FindBelow("HoldingHand")) << name;
+  }
+}
+
 TEST(Charges, StickOnlyToRockWithinReach) {
   Blaster game(ShopItemId::Dynamite);
   const auto ghostIsRed = [] {

@@ -4,6 +4,7 @@
 #include "game/services/loc.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/scene.h"
 #include "player/interactable.h"
 #include "player/interactor.h"
 #include "player/treasure/placer.h"
@@ -40,6 +41,10 @@ struct Prospector : PlayerWorld {
 };
 
 bool Drawn(const Valuable& treasure) { return treasure.Owner().FirstBelow<MeshRenderer>()->Enabled(); }
+bool HandsHold() {
+  const Node* hands = Scene::FindNode("CarryingHands");
+  return hands && hands->ActiveInScene();
+}
 bool Outlined(Node& node) { return node.FirstBelow<MeshRenderer>()->materials.size() > 1; }
 
 TEST(Treasure, IsPunchedFreeFliesToTheArmsAndIsThrownIntoTheShredder) {
@@ -59,12 +64,15 @@ TEST(Treasure, IsPunchedFreeFliesToTheArmsAndIsThrownIntoTheShredder) {
   EXPECT_EQ(game.found, 1);
   EXPECT_EQ(Placer::I->Count(), 1);
   EXPECT_FALSE(Drawn(*game.bar));
+  EXPECT_FALSE(HandsHold());
 
   game.harness.Tap(Key::Digit3);
   EXPECT_TRUE(Drawn(*game.bar));
+  EXPECT_TRUE(HandsHold());
   game.LookAt({0, 0.7f, 0.4f});
   game.harness.Tap(Key::E);
   EXPECT_EQ(game.Rig().Current(), PunchRig::Tool::Hands);
+  EXPECT_FALSE(HandsHold());
   game.harness.Run(2);
   EXPECT_FALSE(game.bar);
   EXPECT_EQ(Wallet::Money(), 900);
