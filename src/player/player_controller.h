@@ -36,7 +36,6 @@ class PlayerController final : public Component {
 
   /// By wish, or held down by a low ceiling.
   bool Crouching() const { return crouching; }
-  bool Sprinting() const { return sprint > 0.5f; }
   /// Over the ground, as of the last move.
   Vec3 GroundVelocity() const { return groundVelocity; }
 

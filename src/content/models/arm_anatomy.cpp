@@ -1,6 +1,8 @@
 #include "content/models/arm_anatomy.h"
 
-#include "content/models/kit/kit.h"
+#include "content/models/kit/assembly.h"
+#include "content/models/kit/clay.h"
+#include "content/models/kit/shapes.h"
 
 using ArmAnatomy::Digit;
 using ArmAnatomy::Digits;

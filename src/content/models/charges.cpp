@@ -3,6 +3,8 @@
 #include <array>
 
 #include "content/models/fittings.h"
+#include "content/models/kit/assembly.h"
+#include "content/models/kit/shapes.h"
 #include "platform/scene/resources.h"
 #include "player/explosives/c4.h"
 #include "player/explosives/charge_mount.h"

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "content/models/kit/assembly.h"
+#include "content/models/kit/shapes.h"
+
 using namespace Shapes;
 
 namespace {

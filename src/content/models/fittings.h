@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/models/kit/kit.h"
+#include "content/models/kit/assembly.h"
 
 /// Details that the machines share. Each is made to lie on a panel: it faces -z, with its back at z = 0.
 namespace Fittings {

@@ -5,6 +5,8 @@
 #include <array>
 
 #include "content/models/fittings.h"
+#include "content/models/kit/assembly.h"
+#include "content/models/kit/shapes.h"
 
 using namespace Finishes;
 using namespace Fittings;

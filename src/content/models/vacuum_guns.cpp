@@ -3,6 +3,8 @@
 #include <array>
 
 #include "content/models/fittings.h"
+#include "content/models/kit/assembly.h"
+#include "content/models/kit/shapes.h"
 #include "player/vacuum/vacuum_gun.h"
 
 using namespace Finishes;

@@ -21,7 +21,6 @@ namespace Finishes {
 
 constexpr Finish Paint(Color color) { return {.color = color, .smoothness = 0.5f, .chips = 0.6f, .grime = 0.45f}; }
 constexpr Finish Metal(Color color) { return {.color = color, .smoothness = 0.6f, .metallic = 0.85f, .grime = 0.4f}; }
-constexpr Finish Polished(Color color) { return {.color = color, .smoothness = 0.8f, .metallic = 1, .grime = 0.1f}; }
 constexpr Finish Plastic(Color color) { return {.color = color, .smoothness = 0.55f, .grime = 0.25f}; }
 constexpr Finish Matte(Color color) { return {.color = color, .smoothness = 0.1f, .grime = 0.4f, .grain = 0.6f}; }
 constexpr Finish Glowing(Color color, float glow = 1) {

@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "content/models/kit/kit.h"
+#include "content/models/kit/clay.h"
+#include "content/models/kit/shapes.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
-#include "content/models/kit/kit.h"
+#include "content/models/kit/assembly.h"
+#include "content/models/kit/shapes.h"
 #include "content/models/props/props.h"
 #include "content/models/props/surfaces.h"
 
