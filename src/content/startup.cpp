@@ -53,7 +53,8 @@ template <class T>
 class Ahead {
  public:
   explicit Ahead(std::function<std::shared_ptr<T>()> make) : state(std::make_shared<State>()) {
-    state->making = Task::Run([state = state, make = std::move(make)] { state->made = make(); });
+    // Not shared with the work: the last owner waits for it as it goes, which the work itself could not do.
+    state->making = Task::Run([into = state.get(), make = std::move(make)] { into->made = make(); });
   }
 
   /// In place of the resource's own recipe or file.
