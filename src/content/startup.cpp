@@ -29,6 +29,7 @@
 #include "game/services/loc.h"
 #include "game/services/music.h"
 #include "game/services/settings.h"
+#include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
 #include "platform/scene/layers.h"
@@ -129,6 +130,8 @@ void AfterFirstScene() {
   MapScreen::Boot();
   Settings::Boot();
   Renderer::WarmUpResources();
+  // The props' shadows and light spill are drawn with it, and the title's catalogue holds only the lantern.
+  Shader::Find(StandardShader::Unlit);
 }
 
 }  // namespace
