@@ -37,9 +37,10 @@ int main(int argc, char** argv) {
     }
   }
 
+  const Startup startup = GameStartup();
   const std::unique_ptr<Engine> engine = Engine::Create(options);
   if (!engine) return EXIT_FAILURE;
-  engine->Boot(GameStartup());
+  engine->Boot(startup);
   engine->Run();
   return EXIT_SUCCESS;
 }

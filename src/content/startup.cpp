@@ -1,12 +1,21 @@
 #include "content/startup.h"
 
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "content/materials/rock_materials.h"
 #include "content/materials/tool_materials.h"
 #include "content/materials/world_materials.h"
 #include "content/models/equipment.h"
 #include "content/scenes/catalogues.h"
 #include "content/scenes/game_scenes.h"
+#include "content/sounds/effects.h"
 #include "content/sounds/sounds.h"
+#include "content/sounds/theme.h"
 #include "game/progress/achievements.h"
 #include "game/progress/progress.h"
 #include "game/progress/steam_manager.h"
@@ -20,10 +29,14 @@
 #include "game/services/loc.h"
 #include "game/services/music.h"
 #include "game/services/settings.h"
+#include "platform/render/material.h"
 #include "platform/render/renderer.h"
+#include "platform/render/texture.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scene.h"
+#include "platform/system/files.h"
+#include "platform/system/tasks.h"
 #include "player/treasure/valuable.h"
 #include "rock/debris/debris_pool.h"
 #include "rock/game_layers.h"
@@ -36,14 +49,68 @@
 
 namespace {
 
+/// A resource made on another thread from the moment that this is made. Asking for it waits for it.
+template <class T>
+class Ahead {
+ public:
+  explicit Ahead(std::function<std::shared_ptr<T>()> make) : state(std::make_shared<State>()) {
+    // Not shared with the work: the last owner waits for it as it goes, which the work itself could not do.
+    state->making = Task::Run([into = state.get(), make = std::move(make)] { into->made = make(); });
+  }
+
+  /// In place of the resource's own recipe or file.
+  void Define(const std::string& path) const {
+    Resources::Define<T>(path, [state = state] {
+      state->making.Wait();
+      return state->made;
+    });
+  }
+
+ private:
+  struct State {
+    std::shared_ptr<T> made;
+    Task making;
+  };
+  std::shared_ptr<State> state;
+};
+
+/// The largest pictures of the title, and the paper of the map, which is built before the title shows.
+constexpr std::array PicturesAhead{"UI/Notebook/title_logo", "UI/Notebook/paper_plain", "UI/Notebook/paper"};
+
+TexturePtr ReadPicture(const std::string& path) {
+  std::optional<Bitmap> bitmap = DecodePng(Files::ReadAsset(path + ".png").value_or(""));
+  return bitmap ? Texture::From(std::move(*bitmap)) : nullptr;
+}
+
+/// What is slow to make and needed before the title shows: the theme, the sound effects and the largest pictures. It is
+/// begun as the program starts, so that it is made while the window opens and the title scene is built.
+class MadeAhead {
+ public:
+  MadeAhead() : theme(MakeTheme), effects(Task::Run([] { SoundGroups(); })) {
+    for (const char* path : PicturesAhead) pictures.emplace_back(path, [path] { return ReadPicture(path); });
+  }
+
+  /// Asking for the effects waits for them by itself.
+  void Define() const {
+    theme.Define(std::string(Music::Theme));
+    for (const auto& [path, picture] : pictures) picture.Define(path);
+  }
+
+ private:
+  Ahead<SoundClip> theme;
+  Task effects;
+  std::vector<std::pair<std::string, Ahead<Texture>>> pictures;
+};
+
 /// With every scene, because a change of language reloads it.
 void WarmLettering(const std::string& /*scene*/) {
   Notebook::WarmGlyphs();
   Renderer::WarmUp(Resources::Load<Material>("UI/Money Popup"));
 }
 
-void Register() {
+void Register(const MadeAhead& ahead) {
   DefineContent();
+  ahead.Define();
   DefineScenes();
   ResetGameState();
   Scene::Loaded.Subscribe(WarmLettering);
@@ -63,6 +130,8 @@ void AfterFirstScene() {
   MapScreen::Boot();
   Settings::Boot();
   Renderer::WarmUpResources();
+  // The props' shadows and light spill are drawn with it, and the title's catalogue holds only the lantern.
+  Shader::Find(StandardShader::Unlit);
 }
 
 }  // namespace
@@ -94,4 +163,7 @@ void ResetGameState() {
   Wallet::Reset();
 }
 
-Startup GameStartup() { return {Register, BeforeFirstScene, std::string(SceneFader::MenuScene), AfterFirstScene}; }
+Startup GameStartup() {
+  auto ahead = std::make_shared<MadeAhead>();
+  return {[ahead] { Register(*ahead); }, BeforeFirstScene, std::string(SceneFader::MenuScene), AfterFirstScene};
+}

@@ -1,6 +1,8 @@
 #include "content/scenes/catalogues.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "content/models/props/props.h"
 #include "platform/scene/node.h"
@@ -49,6 +51,14 @@ constexpr std::array<TreasureEntry, 3> TreasureEntries{{
 
 std::string PathOf(const char* name) { return std::string("Props/") + name; }
 
+PropLibrary::Prop PropOf(const PropEntry& entry) {
+  return {.id = entry.id,
+          .model = Resources::Load<Model>(PathOf(entry.id)),
+          .size = entry.size,
+          .axis = entry.axis,
+          .collider = entry.collider};
+}
+
 }  // namespace
 
 void DefineProps() {
@@ -59,13 +69,7 @@ void DefineProps() {
 PropLibrary& AssembleCatalogues() {
   Node& node = Node::Create("Catalogues");
   auto& library = node.Add<PropLibrary>();
-  for (const PropEntry& entry : PropEntries) {
-    library.props.push_back({.id = entry.id,
-                             .model = Resources::Load<Model>(PathOf(entry.id)),
-                             .size = entry.size,
-                             .axis = entry.axis,
-                             .collider = entry.collider});
-  }
+  for (const PropEntry& entry : PropEntries) library.props.push_back(PropOf(entry));
   auto& treasures = node.Add<Treasures>();
   for (const TreasureEntry& entry : TreasureEntries) {
     treasures.kinds.push_back({.title = entry.title,
@@ -73,5 +77,14 @@ PropLibrary& AssembleCatalogues() {
                                .model = Resources::Load<Model>(PathOf(entry.title)),
                                .size = entry.width});
   }
+  return library;
+}
+
+PropLibrary& AssembleTitleCatalogue(float lanternHeight) {
+  auto& library = Node::Create("Catalogues").Add<PropLibrary>();
+  const auto lantern = std::ranges::find(PropEntries, std::string_view("lantern"),
+                                         [](const PropEntry& entry) { return std::string_view(entry.id); });
+  library.props.push_back(PropOf(*lantern));
+  library.props.back().size = lanternHeight;
   return library;
 }

@@ -1,7 +1,5 @@
 #include "content/scenes/game_scenes.h"
 
-#include <algorithm>
-
 #include "content/scenes/catalogues.h"
 #include "content/scenes/cell.h"
 #include "content/scenes/player_setup.h"
@@ -46,7 +44,7 @@ Node& AddCeilingLight(float intensity) {
 
 void AssembleTitle() {
   AssembleStage();
-  std::ranges::find(AssembleCatalogues().props, "lantern", &PropLibrary::Prop::id)->size = TitleLanternHeight;
+  AssembleTitleCatalogue(TitleLanternHeight);
   AddCeilingLight(3);
   Node& camera = Node::Create("Main Camera");
   camera.Add<Camera>().fieldOfView = 50;

@@ -2,9 +2,12 @@
 
 #include <array>
 #include <map>
+#include <set>
+#include <vector>
 
 #include "content/sounds/synth.h"
 #include "platform/core/math.h"
+#include "platform/system/tasks.h"
 
 using namespace Synth;
 
@@ -90,26 +93,40 @@ Signal Strings(Pitch pitch) {
   return Swell(std::move(section), 0.4f);
 }
 
-/// Makes each of its notes only once.
+/// Each of its notes, made once.
 class Instrument {
  public:
-  explicit Instrument(Signal (*voice)(Pitch)) : make(voice) {}
-
-  const Signal& Note(Pitch pitch) {
-    Signal& note = notes[pitch];
-    if (note.empty()) note = make(pitch);
-    return note;
+  /// Makes the notes side by side on every core: they take most of the theme's time.
+  Instrument(Signal (*voice)(Pitch), const std::set<Pitch>& pitches) {
+    for (const Pitch pitch : pitches) notes[pitch];
+    const std::vector<Pitch> all(pitches.begin(), pitches.end());
+    ParallelFor(static_cast<int>(all.size()), 1, [&](int i) { notes.at(all[i]) = voice(all[i]); });
   }
 
+  const Signal& Note(Pitch pitch) const { return notes.at(pitch); }
+
  private:
-  Signal (*make)(Pitch);
   std::map<Pitch, Signal> notes;
 };
 
+std::set<Pitch> ChordPitches() {
+  std::set<Pitch> pitches;
+  for (const Bar& bar : Score) pitches.insert(bar.chord.begin(), bar.chord.end());
+  pitches.erase(Rest);
+  return pitches;
+}
+
+std::set<Pitch> PlayedPitches() {
+  std::set<Pitch> pitches = ChordPitches();
+  for (const Bar& bar : Score) pitches.insert(bar.melody.begin(), bar.melody.end());
+  pitches.erase(Rest);
+  return pitches;
+}
+
 /// What rings on past the last bar is folded onto the first.
 Signal Perform() {
-  Instrument piano(FeltPiano);
-  Instrument strings(Strings);
+  const Instrument piano(FeltPiano, PlayedPitches());
+  const Instrument strings(Strings, ChordPitches());
   Dice hand(3);
   const std::size_t length = Samples(BarSeconds * std::size(Score));
   Signal mix;

@@ -63,6 +63,7 @@ TitleList& AddList(UiRect& paper) { return UiKit::Box(paper, "List").Owner().Add
 }  // namespace
 
 void TitleScreen::OnStart() {
+  loadedAt = Time::UnscaledNow();
   Time::SetScale(1);
   Input::SetCursorLocked(false);
   TitleBackdrop::SetDressing();
@@ -207,7 +208,7 @@ void TitleScreen::AskName(int slot) {
 }
 
 void TitleScreen::AnimateUi() {
-  const auto t = static_cast<float>(Time::SinceSceneLoad());
+  const auto t = static_cast<float>(Time::UnscaledNow() - loadedAt);
   sheet->position.x = PageX - SlideDistance * (1 - Ease::OutCubic(Clamp01((t - SlideDelay) / SlideSeconds)));
   // The first rows wait for the sheet to arrive.
   list->Animate(t < 1 ? 0.55f : 0);

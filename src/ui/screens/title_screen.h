@@ -39,6 +39,8 @@ class TitleScreen final : public Component {
   void StepBack();
 
   Page page = Page::Start;
+  /// Unscaled, from the frame in which the scene loaded: the game clock falls behind while frames are slow.
+  double loadedAt = 0;
   Ref<UiRect> canvasRoot;
   /// The logo and the sheet.
   Ref<UiRect> front;

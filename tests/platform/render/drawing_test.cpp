@@ -139,6 +139,14 @@ TEST_F(Drawing, APictureSurvivesPngAndIsDrawnUprightWithItsAlpha) {
   EXPECT_TRUE(Shows({1, -1, 0}, {0, Half, 0}));
 }
 
+TEST_F(Drawing, AFarPictureShowsTheMeanOfItsTexelsInLinearLight) {
+  const Bitmap checker = Bitmap::Paint({1024, 1024}, [](int x, int y) { return (x + y) % 2 ? Red : Green; });
+  const MaterialPtr material = Unlit(Colors::White);
+  material->Set("_BaseMap", Texture::From(checker));
+  Put(Primitive::Quad, material, {}, Vec3(0.5f));
+  EXPECT_TRUE(Shows({}, {Half, Half, 0}));
+}
+
 TEST_F(Drawing, ASingleChannelTextureTakesWritesAfterItWasDrawn) {
   const TexturePtr texture = Texture::SingleChannel({3, 3});
   const MaterialPtr material = Unlit(Colors::White);

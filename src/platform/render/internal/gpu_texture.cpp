@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "platform/render/internal/mipmaps.h"
+
 namespace {
 
 /// What each sRGB value becomes at each alpha. The GPU decodes before it filters, so the product is taken in linear
@@ -36,6 +38,15 @@ const Texture& White() {
   return *white;
 }
 
+/// Every level below the first, down to one texel.
+void SendMipmaps(std::vector<Color32> colors, IVec2 size) {
+  for (int level = 1; size != IVec2(1); ++level) {
+    colors = HalfSize(colors, size);
+    size = HalfSize(size);
+    glTexImage2D(GL_TEXTURE_2D, level, GL_SRGB8_ALPHA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, colors.data());
+  }
+}
+
 }  // namespace
 
 void SetSampling(GLenum target, Texture::Sampling sampling) {
@@ -61,7 +72,7 @@ GpuTexture::GpuTexture(const Texture& texture) {
   std::vector<Color32> colors = std::move(texture.colors);
   Premultiply(colors);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, colors.data());
-  if (texture.filter.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  if (texture.filter.mipmaps) SendMipmaps(std::move(colors), size);
 }
 
 void GpuTexture::Bind(const Texture* texture, int unit) {
