@@ -12,6 +12,7 @@
 #include "platform/physics/character_controller.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/scene/layers.h"
 #include "platform/scene/node.h"
 #include "player/fists/animated_hand.h"
 #include "player/fists/punch_rig.h"
@@ -115,9 +116,8 @@ void PlayerController::OnCreate() {
   cc = Owner().Get<CharacterController>();
   cc->SetRadius(BodyRadius);
   cc->SetSkinWidth(BodySkin);
-  for (const int layer : {GameLayer::Debris, GameLayer::FallingCharge}) {
-    Physics::SetLayersCollide(Owner().Layer(), layer, false);
-  }
+  if (const auto debris = LayerNames::Find("Debris")) Physics::SetLayersCollide(Owner().Layer(), *debris, false);
+  Physics::SetLayersCollide(Owner().Layer(), GameLayer::FallingCharge, false);
   yaw = Heading(Owner().Rotation());
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/random.h"
 #include "platform/physics/physics.h"
+#include "platform/scene/layers.h"
 #include "platform/system/tasks.h"
 #include "rock/debris/debris_bodies.h"
 #include "rock/debris/rest_piles.h"
@@ -47,9 +48,10 @@ void DebrisPool::OnCreate() {
 
   Time::SetMaxCatchUp(MaxCatchUp);
   Physics::SetLayersCollide(GameLayer::Skeleton, GameLayer::Debris, false);
-  for (const int layer : {GameLayer::PileBox, GameLayer::Skeleton, GameLayer::Player}) {
+  for (const int layer : {GameLayer::PileBox, GameLayer::Skeleton}) {
     Physics::SetLayersCollide(GameLayer::PileBox, layer, false);
   }
+  if (const auto player = LayerNames::Find("Player")) Physics::SetLayersCollide(GameLayer::PileBox, *player, false);
 }
 
 void DebrisPool::OnPhysicsStep() {
