@@ -1,5 +1,7 @@
 // For the fragment stage: turns a Look into a lit surface.
 
+// Rock fills most of the screen, and its grain hides how soft a shadow's edge is: it takes one tap fewer.
+#define SURFACE_SHADOW_TAPS max(SHADOW_TAPS - 1, 1)
 #include "Include/Lighting.glsl"
 #include "Rock/Patterns.glsl"
 
