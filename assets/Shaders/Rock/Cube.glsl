@@ -44,7 +44,7 @@ void main() {
 
   Stone stone = StoneAt(look, p, vec2(0.0), pixel);
   stone.tone *= 0.9 + 0.4 * abs(fract(vAcross.w) - 0.5) * 2.0;
-  AddRim(stone, vOnFace, 0.13, Resolved(CellSize * 0.25, pixel), 1.4);
+  AddRim(stone, vOnFace, vec4(1.0), 0.13, Resolved(CellSize * 0.25, pixel), 1.4);
   fragColor = ShadeStone(stone, vPosition.xyz, frame, vPosition.w);
 }
 
