@@ -80,10 +80,13 @@ vec3 Shade(Surface s) {
 
   vec3 view = normalize(uCameraPosition - s.position);
   Gathered sum = Gathered(uSunColor * Saturate(dot(s.normal, uTowardsSun)), vec3(0.0));
-  AddLight(sum, s, view, uLights[0], uLights[1], uLights[2], unshadowed.x);
-  AddLight(sum, s, view, uLights[3], uLights[4], uLights[5], unshadowed.y);
-  AddLight(sum, s, view, uLights[6], uLights[7], uLights[8], 1.0);
-  AddLight(sum, s, view, uLights[9], uLights[10], uLights[11], 1.0);
+  // The lamps in use come first, and an unused one has no range. Most draws have one or two.
+  int lamp = 0;
+  do {
+    int at = lamp * 3;
+    float share = lamp == 0 ? unshadowed.x : lamp == 1 ? unshadowed.y : 1.0;
+    AddLight(sum, s, view, uLights[at], uLights[at + 1], uLights[at + 2], share);
+  } while (++lamp < 4 && uLights[min(lamp, 3) * 3].w > 0.0);
 
   vec3 ambient = uAmbient * s.occlusion;
   vec3 mirrored = (ambient + sum.diffuse * 0.35) * Surroundings(reflect(-view, s.normal), s.smoothness);

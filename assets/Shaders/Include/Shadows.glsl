@@ -5,19 +5,24 @@ uniform highp sampler2DArrayShadow uShadowMap;
 uniform vec4 uShadows[2];
 uniform int uShadowCount;
 
+// A shader may take fewer taps than the quality allows, by defining this before it includes the file.
+#ifndef SURFACE_SHADOW_TAPS
+#define SURFACE_SHADOW_TAPS SHADOW_TAPS
+#endif
+
 const float ShadowTexel = 1.0 / SHADOW_SIZE;
 // How far off a surface its shadow is looked up, for each metre from the light. It must outreach the filter.
-const float ShadowLift = float(SHADOW_TAPS + 1) * 1.4 * ShadowTexel;
+const float ShadowLift = float(SURFACE_SHADOW_TAPS + 1) * 1.4 * ShadowTexel;
 
 float SampleShadow(vec2 uv, float layer, float depth) {
-  const float Reach = float(SHADOW_TAPS - 1) * 0.5;
+  const float Reach = float(SURFACE_SHADOW_TAPS - 1) * 0.5;
   float sum = 0.0;
-  for (int y = 0; y < SHADOW_TAPS; ++y) {
-    for (int x = 0; x < SHADOW_TAPS; ++x) {
+  for (int y = 0; y < SURFACE_SHADOW_TAPS; ++y) {
+    for (int x = 0; x < SURFACE_SHADOW_TAPS; ++x) {
       sum += texture(uShadowMap, vec4(uv + (vec2(x, y) - Reach) * ShadowTexel, layer, depth));
     }
   }
-  return sum / float(SHADOW_TAPS * SHADOW_TAPS);
+  return sum / float(SURFACE_SHADOW_TAPS * SURFACE_SHADOW_TAPS);
 }
 
 // The share of a light that reaches a point. `ray` runs from the light to the point.

@@ -10,6 +10,8 @@ VARYING vec2 vOnFace;
 flat VARYING vec4 vNormal;
 // The face's first axis; w tells one cube from the next.
 flat VARYING vec4 vAcross;
+// Chosen once for each corner, where it costs far less than for each pixel.
+flat VARYING Look vLook;
 
 #ifdef VERTEX
 
@@ -23,6 +25,7 @@ void main() {
   vNormal = vec4(mat3(aModel) * aNormal / edge, aUv1.w);
   // No two cubes are quite of a size, and a cube keeps its size whether it flies, rests or is saved.
   vAcross = vec4(mat3(aModel) * across / edge, edge * 1000.0);
+  vLook = LookOf(aUv1.w, true, false);
   gl_Position = ToClip(position);
 }
 
@@ -34,14 +37,14 @@ const float CellSize = 0.125;
 
 void main() {
   mat3 frame = mat3(vAcross.xyz, cross(vNormal.xyz, vAcross.xyz), vNormal.xyz);
-  Look look = LookOf(vNormal.w, true, false);
+  Look look = vLook;
   // Tiles and plates are as large as a cube, and sit square on it.
   vec2 p = vOnFace * CellSize + (vNormal.w < 8.5 ? vAcross.w * vec2(0.7, 0.3) : vec2(0.0));
   float pixel = PixelSize(vOnFace) * CellSize;
 
   Stone stone = StoneAt(look, p, vec2(0.0), pixel);
   stone.tone *= 0.9 + 0.4 * abs(fract(vAcross.w) - 0.5) * 2.0;
-  AddRim(stone, vOnFace, 0.13, Resolved(CellSize * 0.25, pixel), 1.4);
+  AddRim(stone, vOnFace, vec4(1.0), 0.13, Resolved(CellSize * 0.25, pixel), 1.4);
   fragColor = ShadeStone(stone, vPosition.xyz, frame, vPosition.w);
 }
 

@@ -66,11 +66,11 @@ const Look TierLooks[11] = Look[](
          vec4(0.08, 0.08, 0.09, 0.004), vec4(0.40, 0.27, 0.19, 0.03), vec4(50.0, 30.0, 0.24, 0.0),
          vec4(0.05, 0.0, 0.30, 0.0), vec4(0.4, 0.014, 0.125, 0.0)));
 
-// Broken concrete has no seams, and shows the gravel in it.
+// Broken concrete has no seams, and shows the gravel in it: stones of many shades, broken flush with the cement.
 const Look BrokenConcrete =
-    Look(vec4(0.64, 0.65, 0.655, 0.08), vec4(0.53, 0.535, 0.535, 6.0), vec4(40.0, 40.0, 0.0, 0.0),
-         vec4(0.0), vec4(0.46, 0.445, 0.42, 0.36), vec4(40.0, 46.0, 0.46, 0.0),
-         vec4(0.70, 0.10, 0.0, 0.10), vec4(0.0, 0.0, 1.0, 1.0));
+    Look(vec4(0.55, 0.555, 0.55, 0.08), vec4(0.46, 0.465, 0.46, 4.0), vec4(40.0, 40.0, 0.0, 0.0),
+         vec4(0.0), vec4(0.64, 0.60, 0.53, 0.30), vec4(30.0, 34.0, 0.38, 0.0),
+         vec4(0.70, 0.06, 0.0, 0.26), vec4(0.0, 0.0, 1.0, 1.0));
 
 // Seen from above or below, basalt shows the ends of its columns.
 const float Basalt = 7.0;

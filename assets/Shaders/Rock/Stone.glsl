@@ -1,5 +1,7 @@
 // For the fragment stage: turns a Look into a lit surface.
 
+// Rock fills most of the screen, and its grain hides how soft a shadow's edge is: it takes one tap fewer.
+#define SURFACE_SHADOW_TAPS max(SHADOW_TAPS - 1, 1)
 #include "Include/Lighting.glsl"
 #include "Rock/Patterns.glsl"
 
@@ -88,7 +90,9 @@ void AddCourses(inout Stone stone, Look look, vec2 p, float blotch, float pixel)
 Stone StoneAt(Look look, vec2 p, vec2 shift, float pixel) {
   vec3 lumps = TurnedNoise((p + shift) * 19.0, vec2(0.92, -0.39)) * Resolved(1.0 / 19.0, pixel);
   vec3 grit = TurnedNoise((p + shift) * 115.0, vec2(0.53, 0.85)) * Resolved(1.0 / 115.0, pixel);
-  float blotch = TurnedNoise(p * look.blotch.a + lumps.yz * 0.035, vec2(0.8, 0.6)).x;
+  // A coarser octave decides where blotches gather, or they would stand on the noise's lattice like a print.
+  float gathering = TurnedNoise(p * (look.blotch.a * 0.37) + 5.3, vec2(0.34, 0.94)).x;
+  float blotch = TurnedNoise(p * look.blotch.a + lumps.yz * 0.035, vec2(0.8, 0.6)).x * (0.8 + gathering) + gathering * 0.45;
 
   float stain = Saturate(0.42 + blotch * 1.15 + lumps.x * 0.32 + grit.x * 0.2);
   Stone stone = Stone(mix(look.base.rgb, look.blotch.rgb, stain), 1.0 + grit.x * look.relief.x * 0.42,
@@ -99,10 +103,12 @@ Stone StoneAt(Look look, vec2 p, vec2 shift, float pixel) {
   return stone;
 }
 
-// Rounds and chips the rim of a square face, on which `onFace` runs from 0 to 1.
-void AddRim(inout Stone stone, vec2 onFace, float width, float strength, float edgeTone) {
+// Rounds and chips the rim of a square face, on which `onFace` runs from 0 to 1. `sides` scales the rim's width at 0
+// and at 1 across, then at 0 and at 1 up, so that broken blocks need not all be chipped alike.
+void AddRim(inout Stone stone, vec2 onFace, vec4 sides, float width, float strength, float edgeTone) {
   vec2 fromCentre = onFace - 0.5;
-  float worn = width * (1.0 + stone.lumps.x * 1.3 + stone.grit.x * 0.5);
+  vec2 side = mix(sides.xz, sides.yw, step(0.0, fromCentre));
+  vec2 worn = width * side * (1.0 + stone.lumps.x * 1.3 + stone.grit.x * 0.5);
   vec2 rim = clamp((abs(fromCentre) - 0.5) / worn + 1.0, 0.0, 1.0);
   rim *= rim * strength;
   stone.slope -= sign(fromCentre) * rim * 0.9;

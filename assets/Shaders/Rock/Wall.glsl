@@ -13,6 +13,8 @@ VARYING vec4 vPlace;
 flat VARYING vec4 vNormal;
 // The cell's random value, its tier and its damage from 0 to 1.
 flat VARYING vec3 vCell;
+// Chosen once for each corner, where it costs far less than for each pixel.
+flat VARYING Look vLook;
 
 #ifdef VERTEX
 
@@ -33,6 +35,7 @@ void main() {
   vPlace = vec4(aUv0, abs(aNormal.z) > 0.5 ? aUv1.xy : aUv1.yx);
   vNormal = vec4(aNormal, shudder);
   vCell = vec3(aUv1.zw, 1.0 - aColor.g);
+  vLook = LookOf(aUv1.w, _Dug > 0.5, abs(aNormal.y) > 0.5);
   gl_Position = ToClip(position);
 }
 
@@ -70,15 +73,19 @@ void main() {
   float damage = vCell.z;
   vec3 own = fract(vCell.x * vec3(1.0, 37.0, 113.0)) - 0.5;
 
-  Look look = LookOf(vCell.y, _Dug > 0.5, axis.y > 0.5);
+  Look look = vLook;
   float broken = _Dug * look.finish.w;
   Stone stone = StoneAt(look, vPlace.xy, own.yz * (broken * 9.0), pixel);
-  stone.tone *= (1.0 + own.x * 0.30 * broken) * (1.0 + vNormal.w * 0.35);
+  stone.tone *= (1.0 + own.x * 0.22 * broken) * (1.0 + vNormal.w * 0.35);
   // Damp has run down whatever was built rather than dug.
   float streak = Noise(vPlace.xy * vec2(6.5, 0.55) + stone.lumps.yz * 0.03).x;
   stone.tone *= 1.0 + streak * (0.12 + 0.09 * vPosition.y) * (1.0 - broken);
-  stone.slope += own.yz * (0.22 * broken);
-  AddRim(stone, vPlace.zw, 0.11, max(broken, damage * 0.7) * Resolved(CellSize * 0.2, pixel), 0.62);
+  stone.slope += own.yz * (0.3 * broken);
+  // Each block broke away on its own: some of its sides are chipped, by different amounts, and some broke clean, so that
+  // the blocks do not line up like tiles.
+  vec4 chips = fract(vCell.x * vec4(7.0, 19.0, 53.0, 89.0));
+  vec4 sides = step(0.4, chips) * (chips * 2.0 - 0.3);
+  AddRim(stone, vPlace.zw, sides + 1e-3, 0.11, max(broken, damage * 0.7) * Resolved(CellSize * 0.2, pixel), 0.76);
   AddCracks(stone, vPlace.xy, vPlace.zw, damage, pixel);
 
   // The floor and the ceiling are no cells, so the mesh knows nothing of the corners that they make.
