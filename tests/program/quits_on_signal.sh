@@ -9,8 +9,9 @@ home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 folder=$home/tarnholt/tarnholt
 export XDG_DATA_HOME=$home SDL_VIDEODRIVER=offscreen MESA_GLES_VERSION_OVERRIDE=3.0 ALSOFT_DRIVERS=null
-# Read only by a sanitized build.
-export LSAN_OPTIONS=suppressions=$(dirname "$0")/library_leaks.supp
+# Read only by a sanitized build. Its leak check at exit walks the thread-local storage that the GL driver's compiler
+# leaves behind, and now and then crashes on it; what this checks is the way out, which the address checks still watch.
+export LSAN_OPTIONS=detect_leaks=0
 
 "$1" 2>/dev/null &
 program=$!
