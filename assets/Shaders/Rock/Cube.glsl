@@ -10,8 +10,6 @@ VARYING vec2 vOnFace;
 flat VARYING vec4 vNormal;
 // The face's first axis; w tells one cube from the next.
 flat VARYING vec4 vAcross;
-// Chosen once for each corner, where it costs far less than for each pixel.
-flat VARYING Look vLook;
 
 #ifdef VERTEX
 
@@ -25,7 +23,6 @@ void main() {
   vNormal = vec4(mat3(aModel) * aNormal / edge, aUv1.w);
   // No two cubes are quite of a size, and a cube keeps its size whether it flies, rests or is saved.
   vAcross = vec4(mat3(aModel) * across / edge, edge * 1000.0);
-  vLook = LookOf(aUv1.w, true, false);
   gl_Position = ToClip(position);
 }
 
@@ -37,7 +34,8 @@ const float CellSize = 0.125;
 
 void main() {
   mat3 frame = mat3(vAcross.xyz, cross(vNormal.xyz, vAcross.xyz), vNormal.xyz);
-  Look look = vLook;
+  // Chosen for each pixel: handing all of a look's numbers on from each corner costs a software renderer far more.
+  Look look = LookOf(vNormal.w, true, false);
   // Tiles and plates are as large as a cube, and sit square on it.
   vec2 p = vOnFace * CellSize + (vNormal.w < 8.5 ? vAcross.w * vec2(0.7, 0.3) : vec2(0.0));
   float pixel = PixelSize(vOnFace) * CellSize;

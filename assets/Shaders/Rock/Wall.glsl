@@ -13,8 +13,6 @@ VARYING vec4 vPlace;
 flat VARYING vec4 vNormal;
 // The cell's random value, its tier and its damage from 0 to 1.
 flat VARYING vec3 vCell;
-// Chosen once for each corner, where it costs far less than for each pixel.
-flat VARYING Look vLook;
 
 #ifdef VERTEX
 
@@ -35,7 +33,6 @@ void main() {
   vPlace = vec4(aUv0, abs(aNormal.z) > 0.5 ? aUv1.xy : aUv1.yx);
   vNormal = vec4(aNormal, shudder);
   vCell = vec3(aUv1.zw, 1.0 - aColor.g);
-  vLook = LookOf(aUv1.w, _Dug > 0.5, abs(aNormal.y) > 0.5);
   gl_Position = ToClip(position);
 }
 
@@ -73,7 +70,8 @@ void main() {
   float damage = vCell.z;
   vec3 own = fract(vCell.x * vec3(1.0, 37.0, 113.0)) - 0.5;
 
-  Look look = vLook;
+  // Chosen for each pixel: handing all of a look's numbers on from each corner costs a software renderer far more.
+  Look look = LookOf(vCell.y, _Dug > 0.5, abs(vNormal.y) > 0.5);
   float broken = _Dug * look.finish.w;
   Stone stone = StoneAt(look, vPlace.xy, own.yz * (broken * 9.0), pixel);
   stone.tone *= (1.0 + own.x * 0.22 * broken) * (1.0 + vNormal.w * 0.35);
