@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 #include "platform/core/random.h"
 #include "rock/debris/debris_pool.h"
 #include "support/game_harness.h"
@@ -21,13 +23,24 @@ void HeapRubble() {
   }
 }
 
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 /// The cell with its rubble, the shredder, the fists and the HUD at 1280 by 720, read back in place of being shown.
+///
+/// A software renderer shades the vertices and sets up the triangles on the calling thread before its other threads
+/// fill in the pixels, so "MainThreadMs", that thread's processor time in a frame, is the part that more cores cannot cut.
 void FrameDrawn(benchmark::State& state) {
   GameHarness game;
   game.StartRun();
   HeapRubble();
   for (int i = 0; i < WarmUpFrames; ++i) game.Draw();
+  const double start = ThreadMilliseconds();
   for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(game.Draw());
+  state.counters["MainThreadMs"] = (ThreadMilliseconds() - start) / static_cast<double>(state.iterations());
 }
 BENCHMARK(FrameDrawn)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(100);
 
