@@ -32,7 +32,7 @@ double ThreadMilliseconds() {
 /// The cell with its rubble, the shredder, the fists and the HUD at 1280 by 720, read back in place of being shown.
 ///
 /// A software renderer shades the vertices and sets up the triangles on the calling thread before its other threads
-/// fill in the pixels, so "MainThreadMs", that thread's processor time in a frame, is the part that more cores cannot cut.
+/// fill in the pixels. "MainThreadMs", that thread's processor time in a frame, is the part that more cores cannot cut.
 void FrameDrawn(benchmark::State& state) {
   GameHarness game;
   game.StartRun();
