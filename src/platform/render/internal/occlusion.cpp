@@ -15,7 +15,7 @@ constexpr float BoxMargin = 0.02f;
 
 bool Occlusion::HoldBack(const DrawItem& item, Vec3 eye) {
   if (!Quality::Get().software || item.mesh->OnDemand() || !IsSolid(*item.material)) return false;
-  // Copies are heaps of debris, which lie in the open and hide what is behind them if they are drawn in their turn.
+  // Copies lie scattered in the open, where a test seldom drops them; drawn in their turn, they hide what is behind.
   if (item.transforms.size() > 1 || item.mesh->Data().positions.size() < FewestVertices) return false;
   if (Distance(item.bounds.ClosestPoint(eye), eye) < Nearest) return false;
   held.push_back(&item);
