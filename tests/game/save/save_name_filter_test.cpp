@@ -63,7 +63,7 @@ TEST_F(SaveNames, WithoutAListTheWholeNameIsHidden) {
 }
 
 TEST_F(SaveNames, AFieldRemembersTheLettersUnderItsStars) {
-  UseList(std::make_shared<TextAsset>(TextAsset{"cat\ncatch"}));
+  UseList(std::make_shared<TextAsset>(TextAsset{"cat\ncatch\n🐈"}));
   UiRect& box = Canvas::Create("Canvas").Box().AddChild("Field");
   TextField& field = box.Owner().Add<TextField>(Notebook::Hand(box, "", 20, Colors::Black));
   SaveNameFilter::BindLive(field);
@@ -72,8 +72,9 @@ TEST_F(SaveNames, AFieldRemembersTheLettersUnderItsStars) {
 
   using enum TextEdit::Kind;
   const std::pair<TextEdit, std::string_view> edits[]{
-      {{Insert, "éx"}, "éx"}, {{Left}, "éx"},           {{Insert, "ca"}, "écax"},  {{Insert, "t"}, "é***x"},
-      {{Backspace}, "é**x"},  {{Insert, "t"}, "é***x"}, {{Insert, "c"}, "é***cx"}, {{Insert, "h"}, "é*****x"},
+      {{Insert, "éx"}, "éx"},       {{Left}, "éx"},           {{Insert, "ca"}, "écax"},  {{Insert, "t"}, "é***x"},
+      {{Backspace}, "é**x"},        {{Insert, "t"}, "é***x"}, {{Insert, "c"}, "é***cx"}, {{Insert, "h"}, "é*****x"},
+      {{Insert, "🐈"}, "é*******x"},
   };
   for (const auto& [edit, shown] : edits) {
     game.Edit(edit);
