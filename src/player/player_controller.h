@@ -36,6 +36,8 @@ class PlayerController final : public Component {
 
   /// By wish, or held down by a low ceiling.
   bool Crouching() const { return crouching; }
+  /// Past half of the run blend. Not `Component::Running`, which it hides: a body is always running in that sense.
+  bool Running() const { return sprint > 0.5f; }
   /// Over the ground, as of the last move.
   Vec3 GroundVelocity() const { return groundVelocity; }
 

@@ -31,6 +31,21 @@ TEST(Body, WalksRunsAndCreepsAtItsSpeeds) {
   }
 }
 
+TEST(Body, RunsOnceItsRunBlendIsPastHalf) {
+  PlayerWorld game;
+  game.StandAt(OpenFloor);
+  game.harness.Press(Key::W);
+  game.harness.Press(Key::LeftShift);
+  // The blend rises by 4 a second and falls by 6.
+  for (const auto& [seconds, running] : {std::pair{0.1, false}, {0.05, true}, {0.5, true}}) {
+    game.harness.Run(seconds);
+    EXPECT_EQ(game.body->Running(), running) << seconds;
+  }
+  game.harness.Release(Key::LeftShift);
+  game.harness.Run(0.1);
+  EXPECT_FALSE(game.body->Running());
+}
+
 TEST(Body, LooksWithTheMouseOnlyWhileTheCursorIsLocked) {
   PlayerWorld game;
   const auto pitchAfter = [&](float pixels) {

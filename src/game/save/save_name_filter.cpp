@@ -24,27 +24,33 @@ const SaveNameFilter* BuiltIn() {
   return &*builtIn;
 }
 
+/// The culture-independent capital of a code unit. Halves of a pair stay as they are.
+char16_t Upper(char16_t unit) {
+  const char32_t upper = Utf8::ToUpper(unit);
+  return upper <= 0xFFFF ? static_cast<char16_t>(upper) : unit;
+}
+
 /// Remembers what was really typed under a field's stars, so that a word is still known when part of it is hidden.
 class LiveMask {
  public:
-  explicit LiveMask(TextField& input) : field(input), raw(Utf8::Decode(input.Text())), previous(raw) {}
+  explicit LiveMask(TextField& input) : field(input), raw(Utf8::ToUtf16(input.Text())), previous(raw) {}
 
   void OnEdit(const std::string& text) {
-    const std::u32string value = Utf8::Decode(text);
+    const std::u16string value = Utf8::ToUtf16(text);
     if (value == previous) return;
     RepeatEditInRaw(value);
 
-    const std::u32string masked = Utf8::Decode(SaveNameFilter::ForStore(Utf8::Encode(raw)));
+    const std::u16string masked = Utf8::ToUtf16(SaveNameFilter::ForStore(Utf8::FromUtf16(raw)));
     previous = value;
     for (std::size_t i = 0; i < masked.size(); ++i) {
       if (masked[i] == Star) previous[i] = Star;
     }
-    if (previous != value) field.SetText(Utf8::Encode(previous));
+    if (previous != value) field.SetText(Utf8::FromUtf16(previous));
   }
 
  private:
   /// The edit is whatever lies between the beginning and the end that the two texts share.
-  void RepeatEditInRaw(const std::u32string& value) {
+  void RepeatEditInRaw(const std::u16string& value) {
     const auto prefix = std::ranges::mismatch(previous, value).in1 - previous.begin();
     const auto suffix =
         std::mismatch(previous.rbegin(), previous.rend() - prefix, value.rbegin(), value.rend() - prefix).first -
@@ -53,9 +59,9 @@ class LiveMask {
   }
 
   TextField& field;
-  /// Always as long as `previous`, which is what the field last showed.
-  std::u32string raw;
-  std::u32string previous;
+  /// In code units, always as long as `previous`, which is what the field last showed.
+  std::u16string raw;
+  std::u16string previous;
 };
 
 }  // namespace
@@ -65,45 +71,52 @@ SaveNameFilter::SaveNameFilter(std::string_view wordList) {
     const std::size_t end = std::min(wordList.find_first_of("\r\n", start), wordList.size());
     std::string_view word = Utf8::Trim(wordList.substr(start, end - start));
     while (word.starts_with(ByteOrderMark)) word.remove_prefix(ByteOrderMark.size());
-    if (!word.empty()) Add(Utf8::Decode(word));
+    if (!word.empty()) Add(Utf8::ToUtf16(word));
     start = end + 1;
   }
 }
 
-void SaveNameFilter::Add(std::u32string_view word) {
+void SaveNameFilter::Add(std::u16string_view word) {
   std::size_t at = 0;
-  for (const char32_t character : word) {
-    at = trie[at].edges.try_emplace(Utf8::ToUpper(character), trie.size()).first->second;
+  for (const char16_t unit : word) {
+    at = trie[at].edges.try_emplace(Upper(unit), trie.size()).first->second;
     if (at == trie.size()) trie.emplace_back();
   }
   if (!std::exchange(trie[at].endsWord, true)) ++wordCount;
 }
 
-std::size_t SaveNameFilter::LongestMatch(std::u32string_view text) const {
+std::size_t SaveNameFilter::LongestMatch(Utf8::Utf16Reader text) const {
   std::size_t longest = 0;
-  for (std::size_t at = 0, length = 0; length < text.size();) {
-    const auto edge = trie[at].edges.find(Utf8::ToUpper(text[length++]));
+  for (std::size_t at = 0, length = 0; !text.AtEnd(); text.Advance()) {
+    const auto edge = trie[at].edges.find(Upper(text.Unit()));
     if (edge == trie[at].edges.end()) break;
     at = edge->second;
+    ++length;
     if (trie[at].endsWord) longest = length;
   }
   return longest;
 }
 
-std::string SaveNameFilter::Mask(std::string_view value) const {
-  const std::u32string name = Utf8::Decode(value);
-  std::u32string masked = name;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    std::fill_n(&masked[i], LongestMatch(std::u32string_view(name).substr(i)), Star);
-  }
-  return Utf8::Encode(masked);
+std::string SaveNameFilter::Mask(std::string value) const {
+  // A first pass that copies nothing, since most names hold no listed word.
+  bool matched = false;
+  for (Utf8::Utf16Reader start(value); !matched && !start.AtEnd(); start.Advance()) matched = LongestMatch(start) > 0;
+  if (!matched) return value;
+
+  // The walks read the name's own units, never the stars already placed.
+  std::u16string masked = Utf8::ToUtf16(value);
+  std::size_t i = 0;
+  for (Utf8::Utf16Reader start(value); !start.AtEnd(); start.Advance(), ++i)
+    std::fill_n(&masked[i], LongestMatch(start), Star);
+  return Utf8::FromUtf16(masked);
 }
 
-std::string SaveNameFilter::ForStore(std::string_view value) {
-  if (value.empty()) return {};
+std::string SaveNameFilter::ForStore(std::string value) {
+  if (value.empty()) return value;
   const SaveNameFilter* filter = BuiltIn();
   if (!filter) Log::Error("Save-name dictionary is missing; masking the full name.");
-  return filter && filter->WordCount() > 0 ? filter->Mask(value) : std::string(Utf8::Length(value), Star);
+  if (!filter || filter->WordCount() == 0) return std::string(Utf8::Utf16Length(value), Star);
+  return filter->Mask(std::move(value));
 }
 
 void SaveNameFilter::BindLive(TextField& input) {

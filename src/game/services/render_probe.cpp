@@ -15,8 +15,9 @@ namespace {
 constexpr float Delay = 3;
 constexpr std::size_t RenderersListed = 8;
 
-/// The renderer has one way of drawing, and no sky. Its cameras clear to a colour and draw every layer to the screen.
-constexpr std::string_view Pipeline = "Renderer/Forward";
+/// The renderer has one way of drawing, with nothing to choose it by, and no sky. Its cameras clear to a colour and
+/// draw every layer to the screen.
+constexpr std::string_view Pipeline = "NULL";
 constexpr std::string_view Skybox = "null";
 
 const char* YesNo(bool yes) { return yes ? "True" : "False"; }
@@ -32,7 +33,8 @@ std::string DescribeShaders() {
 }
 
 std::string DescribeCameras() {
-  const std::vector<Camera*> cameras = Scene::FindAll<Camera>();
+  std::vector<Camera*> cameras = Scene::FindAll<Camera>();
+  std::erase_if(cameras, [](const Camera* camera) { return !camera->Running(); });
   std::string text = fmt::format(" | cameras={}", cameras.size());
   for (const Camera* camera : cameras) {
     const Vec3 at = camera->Owner().Position();

@@ -1,6 +1,7 @@
 #include "platform/text/utf8.h"
 
 #include <unicode/uchar.h>
+#include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
 namespace Utf8 {
@@ -31,6 +32,40 @@ std::string Encode(std::u32string_view characters) {
 }
 
 int Length(std::string_view text) { return static_cast<int>(Decode(text).size()); }
+
+std::u16string ToUtf16(std::string_view text) {
+  std::u16string units;
+  for (Utf16Reader reader(text); !reader.AtEnd(); reader.Advance()) units += reader.Unit();
+  return units;
+}
+
+std::string FromUtf16(std::u16string_view units) {
+  std::u32string characters;
+  for (std::size_t offset = 0; offset < units.size();) {
+    UChar32 character = 0;
+    U16_NEXT_OR_FFFD(units.data(), offset, units.size(), character);
+    characters += static_cast<char32_t>(character);
+  }
+  return Encode(characters);
+}
+
+int Utf16Length(std::string_view text) {
+  int length = 0;
+  for (Utf16Reader reader(text); !reader.AtEnd(); reader.Advance()) ++length;
+  return length;
+}
+
+void Utf16Reader::Advance() {
+  if (++unitIndex == unitCount) Read();
+}
+
+void Utf16Reader::Read() {
+  unitIndex = 0;
+  unitCount = 0;
+  if (next >= text.size()) return;
+  const char32_t character = Next(text, next);
+  U16_APPEND_UNSAFE(units, unitCount, character);
+}
 
 std::string_view Trim(std::string_view text) {
   std::size_t begin = 0;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 
 #include "platform/core/log.h"
 #include "platform/render/mesh_renderer.h"
@@ -20,6 +19,8 @@ constexpr std::array FingerBones{
     "BoneRingBase",   "BoneRingMiddle", "BoneRingEnd"};
 // clang-format on
 constexpr std::array FingerMids{"BoneIndexMid", "BoneMiddleMid", "BoneRingMiddle", "BonePinkyMid"};
+/// Besides the fingers, which include the bases and the middle bones.
+constexpr std::array ArmBones{"BoneArm", "BoneHand"};
 
 /// From the hand's bone to the front of the fist.
 constexpr float FistLength = 0.1f;
@@ -39,27 +40,40 @@ ArmSkeleton::ArmSkeleton(const Model& model, Node& instance)
       allBones(instance.Subtree()),
       armBone(Bone("BoneArm")),
       handBone(Bone("BoneHand")),
-      wristBone(*handBone.Parent()) {
+      wristBone(handBone ? handBone->Parent() : nullptr),
+      middleBase(Bone("BoneMiddleBase")),
+      indexBase(Bone("BoneIndexBase")),
+      pinkyBase(Bone("BonePinkyBase")),
+      fingerMids{Bone(FingerMids[0]), Bone(FingerMids[1]), Bone(FingerMids[2]), Bone(FingerMids[3])} {
+  LogMissingBones();
   allBones.erase(allBones.begin());
   const std::vector<BonePose> punching = Capture(model, "hand_punch", 1);
   gunPose = Capture(model, "hand_hold_gun", 0);
   fistPose = Capture(model, "hand_allAnimations", 0);
-  for (const char* finger : FingerBones) {
-    const std::size_t index = IndexOf(Bone(finger));
-    fistPose[index].rotation = punching[index].rotation;
+  for (const char* name : FingerBones) {
+    if (const Node* finger = Bone(name)) {
+      const std::size_t index = IndexOf(*finger);
+      fistPose[index].rotation = punching[index].rotation;
+    }
   }
   Apply(Pose::Fist);
 }
 
-Node& ArmSkeleton::Bone(std::string_view name) const {
-  Node* bone = root.FindBelow(name);
-  assert(bone);
-  return *bone;
+Node* ArmSkeleton::Bone(std::string_view name) const { return root.FindBelow(name); }
+
+void ArmSkeleton::LogMissingBones() const {
+  const auto check = [this](const char* name) {
+    if (!Bone(name)) Log::Error("Hand bone missing: {}", name);
+  };
+  std::ranges::for_each(ArmBones, check);
+  std::ranges::for_each(FingerBones, check);
 }
 
 std::size_t ArmSkeleton::IndexOf(const Node& bone) const {
   return static_cast<std::size_t>(std::ranges::find(allBones, &bone) - allBones.begin());
 }
+
+Vec3 ArmSkeleton::PositionOf(const Node* bone) const { return (bone ? *bone : root).Position(); }
 
 std::vector<ArmSkeleton::BonePose> ArmSkeleton::Capture(const Model& model, std::string_view clip, float share) {
   if (const AnimationClip* found = model.FindClip(clip)) {
@@ -81,10 +95,11 @@ void ArmSkeleton::Apply(Pose newPose) {
 }
 
 void ArmSkeleton::Stretch(Vec3 fistMove) {
+  if (!armBone || !wristBone) return;
   if (stretched) {
-    armBone.SetLocalRotation(CurrentPose()[IndexOf(armBone)].rotation);
-    armBone.SetLocalScale(1);
-    wristBone.SetLocalScale(1);
+    armBone->SetLocalRotation(CurrentPose()[IndexOf(*armBone)].rotation);
+    armBone->SetLocalScale(1);
+    wristBone->SetLocalScale(1);
   }
   stretched = LengthSquared(fistMove) >= 1e-8f;
   if (!stretched) return;
@@ -93,7 +108,7 @@ void ArmSkeleton::Stretch(Vec3 fistMove) {
   const Vec3 goal = FistFront() + fistMove - elbow;
   float stretch = 1;
   for (int pass = 0; pass < StretchPasses; ++pass) {
-    armBone.SetRotation(FromToRotation(FistFront() - elbow, goal) * armBone.Rotation());
+    armBone->SetRotation(FromToRotation(FistFront() - elbow, goal) * armBone->Rotation());
     const Vec3 forearm = (Wrist() - elbow) / stretch;
     const Vec3 wanted = goal - (FistFront() - Wrist());
     stretch = std::clamp(Dot(forearm, wanted) / Dot(forearm, forearm), MinStretch, MaxStretch);
@@ -101,26 +116,24 @@ void ArmSkeleton::Stretch(Vec3 fistMove) {
     // The bone's x axis runs along the forearm. The wrist undoes the scale, so that the hand keeps its size.
     const float swell = std::min(1 + std::max(0.f, stretch - 1) * StretchSwell, MaxSwell);
     const Vec3 scale(stretch, swell, swell);
-    armBone.SetLocalScale(scale);
-    wristBone.SetLocalScale(1.f / scale);
+    armBone->SetLocalScale(scale);
+    wristBone->SetLocalScale(1.f / scale);
   }
 }
 
-Vec3 ArmSkeleton::Elbow() const { return armBone.Position(); }
-Vec3 ArmSkeleton::Wrist() const { return wristBone.Position(); }
-Vec3 ArmSkeleton::Hand() const { return handBone.Position(); }
+Vec3 ArmSkeleton::Elbow() const { return PositionOf(armBone); }
+Vec3 ArmSkeleton::Wrist() const { return PositionOf(wristBone); }
+Vec3 ArmSkeleton::Hand() const { return PositionOf(handBone); }
 Vec3 ArmSkeleton::HandAxis() const { return Normalized(Hand() - Wrist()); }
 Vec3 ArmSkeleton::FistFront() const { return Hand() + HandAxis() * FistLength; }
 
 Vec3 ArmSkeleton::GripPoint() const {
   Vec3 fingers(0);
-  for (const char* name : FingerMids) fingers += Bone(name).Position() / static_cast<float>(FingerMids.size());
-  return (fingers + Hand() + Bone("BoneMiddleBase").Position()) / 3.f;
+  for (const Node* mid : fingerMids) fingers += PositionOf(mid) / static_cast<float>(fingerMids.size());
+  return (fingers + Hand() + PositionOf(middleBase)) / 3.f;
 }
 
-Vec3 ArmSkeleton::GripAxis() const {
-  return Normalized(Bone("BoneIndexBase").Position() - Bone("BonePinkyBase").Position());
-}
+Vec3 ArmSkeleton::GripAxis() const { return Normalized(PositionOf(indexBase) - PositionOf(pinkyBase)); }
 
 std::vector<Vec3> ArmSkeleton::CutRing() const {
   const auto* skin = root.FirstBelow<SkinnedMeshRenderer>();

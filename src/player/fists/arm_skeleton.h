@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -9,7 +10,8 @@ class Node;
 struct Model;
 
 /// The bones of one instance of an arm's model. The model's clips are only sampled once, for two poses; from then on
-/// every bone is driven from here.
+/// every bone is driven from here. A bone that the model lacks is logged once; what it would place stays at the
+/// instance's root, and what it would move stays still.
 class ArmSkeleton {
  public:
   enum class Pose { Fist, Gun };
@@ -42,16 +44,24 @@ class ArmSkeleton {
   };
 
   std::vector<BonePose> Capture(const Model& model, std::string_view clip, float share);
-  Node& Bone(std::string_view name) const;
+  /// Null when the model lacks it.
+  Node* Bone(std::string_view name) const;
+  void LogMissingBones() const;
   std::size_t IndexOf(const Node& bone) const;
+  Vec3 PositionOf(const Node* bone) const;
   const std::vector<BonePose>& CurrentPose() const { return pose == Pose::Gun ? gunPose : fistPose; }
 
   Node& root;
   /// Everything below the root.
   std::vector<Node*> allBones;
-  Node& armBone;
-  Node& handBone;
-  Node& wristBone;
+  // Null where the model lacks them.
+  Node* armBone;
+  Node* handBone;
+  Node* wristBone;
+  Node* middleBase;
+  Node* indexBase;
+  Node* pinkyBase;
+  std::array<Node*, 4> fingerMids;
   std::vector<BonePose> fistPose;
   std::vector<BonePose> gunPose;
   Pose pose = Pose::Fist;

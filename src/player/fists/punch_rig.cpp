@@ -199,16 +199,17 @@ void PunchRig::ChargedPunch(float reached) {
 }
 
 void PunchRig::TryPunch(bool rightFirst, Swing swing) {
-  const bool useRight = rightFirst ? !right->Busy() : left->Busy();
-  AnimatedHand& arm = useRight ? *right : *left;
-  const auto target = arm.Busy() ? std::nullopt : TargetOf(Owner());
+  AnimatedHand* arm = rightFirst ? right.get() : left.get();
+  if (arm->Busy()) arm = arm == right.get() ? left.get() : right.get();
+  if (arm->Busy()) return;
+  const auto target = TargetOf(Owner());
   if (!target) return;
 
-  nextRight = !useRight;
+  nextRight = arm == left.get();
   lastPunch = Time::UnscaledNow();
   Sfx::Play(SfxId::Whoosh, std::nullopt, 0.8f);
   auto impact = [this, thrown = std::move(swing)] { Impact(thrown); };
-  arm.StartPunch(target->point, std::move(impact), punchInterval);
+  arm->StartPunch(target->point, std::move(impact), punchInterval);
 }
 
 void PunchRig::Impact(const Swing& swing) {
@@ -221,19 +222,26 @@ void PunchRig::Impact(const Swing& swing) {
 }
 
 void PunchRig::OnImpact(const PunchAim& aim, const Swing& swing) {
-  Shake(aim.wall ? StrikeRock(aim, swing) : PlainShake + swing.extraShake);
+  // Rock that only cracks, or steel that holds, shakes the view by a set amount.
+  float shakeAmount = PlainShake + swing.extraShake;
+  if (aim.wall) {
+    const PunchResult result = StrikeRock(aim, swing);
+    if (result.broken == 0 && result.cracked > 0) {
+      shakeAmount = CrackShake;
+    } else if (result.broken == 0 && result.bedrock > 0) {
+      shakeAmount = SteelShake;
+    }
+  }
+  Shake(shakeAmount);
   Sfx::Play(SfxId::Punch, aim.point);
   clock.Begin(std::min(hitStop, HitStopShare * punchInterval));
 }
 
-float PunchRig::StrikeRock(const PunchAim& aim, const Swing& swing) {
+PunchResult PunchRig::StrikeRock(const PunchAim& aim, const Swing& swing) {
   const PunchResult result = striker.Strike(aim, swing, damage, DebrisPool::I.Get());
   if (highlight) highlight->Invalidate();
   Landed.Raise(result);
-
-  if (result.broken == 0 && result.cracked > 0) return CrackShake;
-  if (result.broken == 0 && result.bedrock > 0) return SteelShake;
-  return PlainShake + swing.extraShake;
+  return result;
 }
 
 void PunchRig::DigCrater(const Crater& crater, const PunchAim& aim) {

@@ -108,12 +108,12 @@ class PunchRig final : public Component {
   void ToggleAutoPunchOnDoubleClick();
   void PunchIfAsked(bool fistsLive);
   void ChargedPunch(float reached);
+  /// Throws the first arm, or the other when the first is busy, if the view is on something to punch.
   void TryPunch(bool rightFirst, Swing swing);
   void Impact(const Swing& swing);
   /// Strikes whatever the fist has reached, and stops the clock for a moment.
   void OnImpact(const PunchAim& aim, const Swing& swing);
-  /// Returns the shake.
-  float StrikeRock(const PunchAim& aim, const Swing& swing);
+  PunchResult StrikeRock(const PunchAim& aim, const Swing& swing);
   void DigCrater(const Crater& crater, const PunchAim& aim);
   void Shake(float amount) const;
 

@@ -37,11 +37,6 @@ float ClearLength(Vec3 from, Vec3 direction, float length, LayerBits layers) {
   return length;
 }
 
-Vec3 AimPoint(const Muzzle& muzzle, float range) {
-  const float clear = ClearLength(muzzle.eye, muzzle.view, range, QueryMask::SolidOrDebris);
-  return muzzle.eye + muzzle.view * DebrisPool::I->RayToPile(muzzle.eye, muzzle.view, clear).value_or(clear);
-}
-
 bool Visible(Vec3 eye, Vec3 cube) {
   const float distance = Distance(eye, cube);
   const float toSurface = distance - 0.075f;
@@ -50,13 +45,19 @@ bool Visible(Vec3 eye, Vec3 cube) {
 
 }  // namespace
 
+Vec3 Suction::AimPoint(const Muzzle& muzzle, float range) {
+  float distance = ClearLength(muzzle.eye, muzzle.view, range, QueryMask::SolidOrDebris);
+  if (DebrisPool::I) distance = DebrisPool::I->RayToPile(muzzle.eye, muzzle.view, distance).value_or(distance);
+  return muzzle.eye + muzzle.view * distance;
+}
+
 void Suction::Suck(const VacuumState& vacuum, const Muzzle& muzzle) {
   const float flow = Time::Delta() * vacuum.flowRate;
   grabAccum = std::min(grabAccum + flow, std::max(BurstSeconds * vacuum.flowRate, 1.f));
   if (Room(vacuum) > 0 && GrabsLeft(vacuum) > 0) GrabNearAim(vacuum, muzzle);
 
   captureAccum = std::min(captureAccum, 1.f) + flow;
-  std::erase_if(grabbed, [&](const Grabbed& cube) { return !Reel(cube, vacuum, muzzle); });
+  Reel(vacuum, muzzle);
 }
 
 int Suction::GrabsLeft(const VacuumState& vacuum) const {
@@ -99,22 +100,32 @@ void Suction::Grab(RigidBody& cube) {
   grabAccum -= 1;
 }
 
-bool Suction::Reel(const Grabbed& cube, const VacuumState& vacuum, const Muzzle& muzzle) {
-  if (!Intake::IsLoose(cube.rb)) {
-    if (cube.rb) Decor::PassThrough(*cube.rb, false);
-    return false;
+void Suction::Reel(const VacuumState& vacuum, const Muzzle& muzzle) {
+  // One at a time in the order grabbed: each capture takes a token and room from the cubes after it.
+  grabList.swap(grabbed);
+  grabbed.clear();
+  for (const Grabbed& cube : grabList) {
+    if (!Intake::IsLoose(cube.rb)) {
+      if (cube.rb) Decor::PassThrough(*cube.rb, false);
+    } else if (CaptureDue(cube, vacuum, muzzle)) {
+      Capture(*cube.rb);
+    } else {
+      Pull(*cube.rb, vacuum, muzzle);
+      grabbed.push_back(cube);
+    }
   }
-  RigidBody& body = *cube.rb;
-  const bool due = Distance(body.Position(), muzzle.tip) < CaptureDistance || Time::Now() - cube.at > GrabTimeout;
-  if (!due || captureAccum < 1 || Room(vacuum) <= 0) {
-    Pull(body, vacuum, muzzle);
-    return true;
-  }
+}
+
+bool Suction::CaptureDue(const Grabbed& cube, const VacuumState& vacuum, const Muzzle& muzzle) const {
+  const bool close = Distance(cube.rb->Position(), muzzle.tip) < CaptureDistance;
+  return (close || Time::Now() - cube.at > GrabTimeout) && captureAccum >= 1 && Room(vacuum) > 0;
+}
+
+void Suction::Capture(RigidBody& cube) {
   captureAccum -= 1;
-  Decor::PassThrough(body, false);
-  inflight.push_back({body, body.Owner().Position(), body.Owner().LocalScale().x});
-  Intake::Seize(body);
-  return false;
+  Decor::PassThrough(cube, false);
+  inflight.push_back({cube, cube.Owner().Position(), cube.Owner().LocalScale().x});
+  Intake::Seize(cube);
 }
 
 void Suction::Pull(RigidBody& cube, const VacuumState& vacuum, const Muzzle& muzzle) const {

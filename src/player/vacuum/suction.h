@@ -12,6 +12,10 @@ class RigidBody;
 /// into the tip by hand and collected.
 class Suction {
  public:
+  /// Where the view's axis within the range first meets rock, a moving cube or a pile, seen through props. Without a
+  /// debris pool, piles are not looked for.
+  static Vec3 AimPoint(const Muzzle& muzzle, float range);
+
   void Suck(const VacuumState& vacuum, const Muzzle& muzzle);
   /// Lets the grabbed cubes fall. The captured ones fly on.
   void ReleaseGrabbed();
@@ -43,8 +47,10 @@ class Suction {
   bool Holds(RigidBody& cube) const;
   void GrabNearAim(const VacuumState& vacuum, const Muzzle& muzzle);
   void Grab(RigidBody& cube);
-  /// Returns whether the cube is still grabbed.
-  bool Reel(const Grabbed& cube, const VacuumState& vacuum, const Muzzle& muzzle);
+  /// Captures the grabbed cubes that are due, pulls the others in, and forgets the ones that have left play.
+  void Reel(const VacuumState& vacuum, const Muzzle& muzzle);
+  bool CaptureDue(const Grabbed& cube, const VacuumState& vacuum, const Muzzle& muzzle) const;
+  void Capture(RigidBody& cube);
   void Pull(RigidBody& cube, const VacuumState& vacuum, const Muzzle& muzzle) const;
   void Collect(RigidBody& cube, VacuumState& vacuum);
 
@@ -57,4 +63,5 @@ class Suction {
   // Scratch, kept for its memory.
   std::vector<std::pair<float, RigidBody*>> near;
   std::vector<RigidBody*> woken;
+  std::vector<Grabbed> grabList;
 };

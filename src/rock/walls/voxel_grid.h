@@ -66,10 +66,16 @@ class VoxelGrid {
     float maxHp;
   };
 
+  // A cell's byte holds its tier in the low four bits and three flags. Every read relies on `Store` keeping these true:
+  // - `Empty` is set exactly when the cell has no hit points (0 or less), unusual or not, so that the solid tests never
+  //   look in the map;
+  // - `Unusual` is set exactly when `unusual` has an entry for the cell, and then that entry is its strength;
+  // - otherwise the byte implies the strength: the maximum is the tier's from the layer table, or 0 when `Hollow`, and
+  //   the hit points are the maximum, or 0 when `Empty`.
+  // A byte of a bare tier is thus an intact cell of that tier.
   static constexpr std::uint8_t TierBits = 0x0F;
-  /// Empty, and with no hit points to come back to.
+  /// No hit points to come back to.
   static constexpr std::uint8_t Hollow = 0x20;
-  /// Its strength is in `unusual`.
   static constexpr std::uint8_t Unusual = 0x40;
   static constexpr std::uint8_t Empty = 0x80;
 

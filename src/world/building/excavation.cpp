@@ -44,7 +44,9 @@ void DigRoom(const RoomPlacement& placement) {
       if (tier != VoxelWall::Bedrock) wall.SetVoxel(voxel, tier, 0);
     });
   }
-  // Where one box meets another the cells are empty by now, and take no mark.
+  // The layers against each face of each box also take in the cells of a box beside it, which are no edge. They get no
+  // mark only because `MarkRoomEdge` passes over empty cells and steel, and the loop above has emptied every cell of
+  // every box but the steel ones.
   for (const RoomTemplate::Hollow& box : shape->boxes) {
     for (const IVec3& step : Dirs) {
       ForEachWallCell(placement.at, Beside(box, step), [&](VoxelWall& wall, IVec3 v) { wall.MarkRoomEdge(v, id); });

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr Color Amber{1, 0.82f, 0.25f};
+constexpr Color Colour{1, 0.82f, 0.25f};
 constexpr float Range = 18;
 /// Of the outline, in metres.
 constexpr float Thick = 0.016f;
@@ -41,8 +41,8 @@ MaterialPtr NamedCopy(const Material& material, const char* name) {
 
 void Pulse() {
   const float a = static_cast<float>(std::sin(Time::Now() * Beat)) * 0.5f + 0.5f;
-  fill->Set("_Color", Amber.WithAlpha(Lerp(0.1f, 0.65f, a)));
-  line->Set("_Color", Amber.WithAlpha(Lerp(0.35f, 1.0f, a)));
+  fill->Set("_Color", Colour.WithAlpha(Lerp(0.1f, 0.65f, a)));
+  line->Set("_Color", Colour.WithAlpha(Lerp(0.35f, 1.0f, a)));
 }
 
 bool RockBetween(Vec3 from, Vec3 to) {

@@ -30,9 +30,20 @@ TEST_F(SaveNames, StarsEveryCharacterOfEveryMatch) {
       {"ab\rabcd", "abcx abcd", "**cx ****"},
       {"\xEF\xBB\xBFone\r\n  two words \r\n\n", "one two words, two", "*** *********, two"},
       {"кот\n猫", "КОТик 小猫", "***ик 小*"},
+      // Beyond U+FFFF a character is two code units, each starred and each capitalised on its own.
+      {"🐈\nzoë", "a🐈b 𐐨𐐀 ZOË", "a**b 𐐨𐐀 ***"},
+      {"𐐀", "𐐨𐐀", "𐐨**"},
   };
-  for (const auto& [list, name, masked] : cases) EXPECT_EQ(SaveNameFilter(list).Mask(name), masked);
+  for (const auto& [list, name, masked] : cases) EXPECT_EQ(SaveNameFilter(list).Mask(std::string(name)), masked);
   EXPECT_EQ(SaveNameFilter("cat\nCAT\ncats\n \n").WordCount(), 2);
+}
+
+TEST_F(SaveNames, AnInnocentNameComesBackItselfWithoutACopy) {
+  std::string name = "Sir Reginald of the Deep Granite Mines";
+  const char* const letters = name.data();
+  const std::string masked = SaveNameFilter("cat").Mask(std::move(name));
+  EXPECT_EQ(masked, "Sir Reginald of the Deep Granite Mines");
+  EXPECT_EQ(masked.data(), letters);
 }
 
 TEST_F(SaveNames, TheGamesListSparesInnocentNames) {
@@ -43,16 +54,16 @@ TEST_F(SaveNames, TheGamesListSparesInnocentNames) {
 
 TEST_F(SaveNames, WithoutAListTheWholeNameIsHidden) {
   UseList(std::make_shared<TextAsset>(TextAsset{" \n\n"}));
-  EXPECT_EQ(SaveNameFilter::ForStore("Zoë"), "***");
+  EXPECT_EQ(SaveNameFilter::ForStore("Zoë🐈"), "*****");
   UseList(nullptr);
-  EXPECT_EQ(SaveNameFilter::ForStore("Zoë"), "***");
+  EXPECT_EQ(SaveNameFilter::ForStore("Zoë🐈"), "*****");
   EXPECT_EQ(SaveNameFilter::ForStore(""), "");
   EXPECT_THAT(game.Logged(Log::Level::Error),
               testing::ElementsAre("Save-name dictionary is missing; masking the full name."));
 }
 
 TEST_F(SaveNames, AFieldRemembersTheLettersUnderItsStars) {
-  UseList(std::make_shared<TextAsset>(TextAsset{"cat\ncatch"}));
+  UseList(std::make_shared<TextAsset>(TextAsset{"cat\ncatch\n🐈"}));
   UiRect& box = Canvas::Create("Canvas").Box().AddChild("Field");
   TextField& field = box.Owner().Add<TextField>(Notebook::Hand(box, "", 20, Colors::Black));
   SaveNameFilter::BindLive(field);
@@ -61,8 +72,9 @@ TEST_F(SaveNames, AFieldRemembersTheLettersUnderItsStars) {
 
   using enum TextEdit::Kind;
   const std::pair<TextEdit, std::string_view> edits[]{
-      {{Insert, "éx"}, "éx"}, {{Left}, "éx"},           {{Insert, "ca"}, "écax"},  {{Insert, "t"}, "é***x"},
-      {{Backspace}, "é**x"},  {{Insert, "t"}, "é***x"}, {{Insert, "c"}, "é***cx"}, {{Insert, "h"}, "é*****x"},
+      {{Insert, "éx"}, "éx"},       {{Left}, "éx"},           {{Insert, "ca"}, "écax"},  {{Insert, "t"}, "é***x"},
+      {{Backspace}, "é**x"},        {{Insert, "t"}, "é***x"}, {{Insert, "c"}, "é***cx"}, {{Insert, "h"}, "é*****x"},
+      {{Insert, "🐈"}, "é*******x"},
   };
   for (const auto& [edit, shown] : edits) {
     game.Edit(edit);

@@ -63,6 +63,33 @@ TEST_F(Bodies, AFastCubeDoesNotPassOneCellOfRock) {
   }
 }
 
+TEST_F(Bodies, AFastCubeDoesNotPassRockThatHasJustComeInItsWay) {
+  // Rock that has lately come, moved or changed is not yet where the sweep finds rock that has kept still.
+  const std::vector<Bounds> slab{{{-9, -9, 2}, {9, 9, 2.125f}}};
+  const std::vector<Bounds> aside{{{-9, -9, 20}, {9, 9, 20.125f}}};
+  const std::pair<const char*, std::function<void(BoxSetCollider&)>> arrivals[] = {
+      {"built", [&](BoxSetCollider& rock) { rock.Owner().AddChild("Slab").Add<BoxSetCollider>().SetBoxes(slab); }},
+      {"rebuilt", [&](BoxSetCollider& rock) { rock.SetBoxes(slab); }},
+      {"moved",
+       [](BoxSetCollider& rock) {
+         rock.Owner().SetPosition({0, 0, -18});
+       }},
+  };
+  for (const auto& [name, arrive] : arrivals) {
+    BoxSetCollider& rock = Rock(aside);
+    Simulate(0.2f);
+    // It reaches the rock in the first step after the rock's arrival.
+    RigidBody& cube = Cube({0, 0, 0.5f}, {.continuous = true});
+    cube.SetVelocity({0, 0, 30});
+    Simulate(0.04f);
+    arrive(rock);
+    Simulate(0.5f);
+    EXPECT_LT(cube.Position().z, 2) << name;
+    cube.Owner().Destroy();
+    rock.Owner().Destroy();
+  }
+}
+
 TEST_F(Bodies, ShakenCubesStayInARaggedShellOneCellThick) {
   constexpr float Cell = 0.125f;
   std::mt19937 random(3);

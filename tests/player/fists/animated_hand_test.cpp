@@ -1,12 +1,13 @@
 #include "player/fists/animated_hand.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 
 #include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/model.h"
 #include "rock/debris/debris_pool.h"
 #include "support/player_world.h"
 
@@ -19,6 +20,25 @@ TEST(Arm, TheLeftMirrorsTheRight) {
   EXPECT_GT(right.x, 0);
   EXPECT_LT(Distance(left, right * Vec3(-1, 1, 1)), 0.001f);
   EXPECT_TRUE(game.harness.Logged(Log::Level::Error).empty());
+}
+
+TEST(Arm, BuiltFromAModelWithoutItsBonesSaysSoAndStillPunches) {
+  PlayerWorld game;
+  const Model bare{.root = {.name = "Arm", .children = {{.name = "BoneArm"}, {.name = "BoneIndexBase"}}}};
+  AnimatedHand arm(bare, nullptr, game.Eye(), 1);
+  const std::vector<std::string> logged = game.harness.Logged(Log::Level::Error);
+  EXPECT_THAT(logged, testing::Contains("Hand bone missing: BoneHand"));
+  EXPECT_THAT(logged, testing::Contains("Hand clip missing: hand_punch"));
+  EXPECT_THAT(logged, testing::Not(testing::Contains("Hand bone missing: BoneArm")));
+  EXPECT_EQ(std::ranges::count_if(logged, [](const std::string& line) { return line.starts_with("Hand bone"); }), 15);
+
+  int impacts = 0;
+  arm.StartPunch(
+      game.Eye().PointToWorld({0, 0, 1}), [&] { ++impacts; }, 0.5f);
+  for (int frame = 0; frame < 4; ++frame) arm.Tick(0.2f, 0, 0);
+  EXPECT_EQ(impacts, 1);
+  const AnimatedHand::WorldPose grip = arm.GripPose();
+  EXPECT_FALSE(glm::any(glm::isnan(arm.FistFront())) || glm::any(glm::isnan(grip.position)));
 }
 
 TEST(Arm, ReachesNoFurtherThanItsLimitAndLandsOnceInALongFrame) {

@@ -7,6 +7,7 @@
 #include "platform/canvas/canvas.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scene.h"
+#include "player/vacuum/suction.h"
 #include "player/vacuum/tank_gauge.h"
 #include "rock/debris/debris_pool.h"
 #include "rock/walls/voxel_wall.h"
@@ -105,6 +106,17 @@ TEST(Vacuum, EveryGunPointsAtTheEndOfItsRange) {
     EXPECT_LT(Length(Vec2(end)), 0.02f) << level;
     EXPECT_EQ(Vacuum::IconName(), "vacuum_l" + std::to_string(level + 1));
   }
+}
+
+TEST(Vacuum, AimsAtAPileOrWithoutADebrisPoolAtTheFloorBeneathIt) {
+  Sweeper game;
+  game.LayCube(VoxelWall::Concrete);
+  const Vec3 eye = game.Eye().Position();
+  const Muzzle muzzle{.eye = eye, .view = Normalized(Spot - eye)};
+  EXPECT_GT(Suction::AimPoint(muzzle, 9).y, 0.01f);
+
+  DebrisPool::I->Owner().Destroy();
+  EXPECT_NEAR(Suction::AimPoint(muzzle, 9).y, 0, 1e-4f);
 }
 
 TEST(TankGauge, LightsALedForTheFirstCubeAndFitsItsWordsInEveryLanguage) {

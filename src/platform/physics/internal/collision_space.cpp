@@ -96,6 +96,18 @@ std::span<btPersistentManifold*> CollisionSpace::FindContacts() {
   return {dispatcher.getInternalManifoldPointer(), static_cast<std::size_t>(dispatcher.getNumManifolds())};
 }
 
+void CollisionSpace::NoteUnsettled() {
+  // A new proxy, or one whose bounds change, goes to the moving tree. Only after it has kept its bounds for as many
+  // searches for pairs as there are stages does Bullet move it to the fixed tree. Each stage lists its proxies.
+  unsettled.clear();
+  for (int stage = 0; stage < btDbvtBroadphase::STAGECOUNT; ++stage) {
+    for (const btDbvtProxy* proxy = broadphase.m_stageRoots[stage]; proxy; proxy = proxy->links[1]) {
+      const Solid* solid = SolidOf(*proxy);
+      if (solid && !solid->motion) unsettled.push_back(proxy);
+    }
+  }
+}
+
 void CollisionSpace::ReviewPairs() {
   btOverlappingPairCache& cache = *broadphase.m_paircache;
   btBroadphasePairArray& pairs = cache.getOverlappingPairArray();

@@ -52,6 +52,24 @@ class CollisionSpace {
     });
   }
 
+  /// Finds the fixed solids that Bullet still keeps in its tree of moving ones. Holds until the game next runs.
+  void NoteUnsettled();
+
+  /// The same for fixed solids only, without walking the tree of moving ones, which is where nearly all bodies are.
+  /// Needs `NoteUnsettled` since the game last ran.
+  template <class Visit>
+  void ForEachFixedObstacle(const Solid& mover, const Region& region, Visit&& visit) const {
+    const LayerBits layers = LayersHitBy(mover.layer);
+    const auto visitLeaf = [&](const btDbvtNode& leaf) {
+      const Solid* solid = SolidOf(*static_cast<const btDbvtProxy*>(leaf.data));
+      if (!solid || solid->motion || !HasLayer(layers, solid->layer) || solid == &mover || !MayCollide(mover, *solid))
+        return;
+      solid->ForEachBox(region, [&](const OrientedBox& box) { visit(box, *solid); });
+    };
+    for (const btDbvtProxy* proxy : unsettled) region.ForEachLeaf(proxy->leaf, visitLeaf);
+    region.ForEachLeaf(broadphase.m_sets[btDbvtBroadphase::FIXED_SET].m_root, visitLeaf);
+  }
+
  private:
   /// Null once the solid is removed.
   static Solid* SolidOf(const btBroadphaseProxy& proxy) { return static_cast<Solid*>(proxy.m_clientObject); }
@@ -66,6 +84,8 @@ class CollisionSpace {
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   std::vector<btBroadphaseProxy*> removed;
+  /// Fixed solids that were added, moved or reshaped too lately for Bullet to have moved them to its fixed tree.
+  std::vector<const btDbvtProxy*> unsettled;
   std::array<LayerBits, 32> matrix;
   int step = 0;
 };

@@ -117,8 +117,7 @@ Vec3 Motion::KeptOutOfStatics(Vec3 goal, const CollisionSpace& space) const {
   for (int slide = 0; slide < MaxCoreSlides && Length(path) >= LeastSweep; ++slide) {
     const Vec3 direction = Normalized(path);
     std::optional<Impact> first;
-    space.ForEachObstacle(*solid, Region(core.Extent(), path), [&](const OrientedBox& box, const Solid& obstacle) {
-      if (obstacle.motion) return;
+    space.ForEachFixedObstacle(*solid, Region(core.Extent(), path), [&](const OrientedBox& box, const Solid&) {
       if (const auto impact = box.Sweep(core, direction, first ? first->distance : Length(path))) first = impact;
     });
     if (!first) return core.a + path;

@@ -51,6 +51,7 @@ void PhysicsWorld::Step() {
   GatherTouching();
   SleepOrWakeIslands();
   Solve();
+  space.NoteUnsettled();
   for (Motion* motion : motions) {
     if (motion->Asleep()) continue;
     motion->Advance(space);

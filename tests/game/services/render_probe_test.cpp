@@ -1,0 +1,22 @@
+#include "game/services/render_probe.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/render/camera.h"
+#include "platform/scene/node.h"
+#include "support/harness.h"
+
+namespace {
+
+TEST(RenderProbe, NamesNoPipelineAndCountsOnlyTheCamerasThatDraw) {
+  Harness game;
+  Node::Create("Eye").Add<Camera>();
+  Node::Create("Spare").Add<Camera>().SetEnabled(false);
+  Node::Create("Probe").Add<RenderProbe>();
+  game.Run(3.1);
+  EXPECT_THAT(game.Logged(),
+              testing::Contains(testing::ContainsRegex(
+                  R"(^PROBE scene=\S* \| rp=NULL \| shaders: .* \| cameras=1 \[Eye enabled=True .*\] \|)")));
+}
+
+}  // namespace
