@@ -74,6 +74,13 @@ TEST_F(Strings, EveryKeyIsWrittenInEveryLanguageWithTheSamePlaces) {
   }
 }
 
+/// The plural forms that a language's texts choose among; "other" is where every language falls back.
+std::vector<std::string_view> FormsOf(std::string_view code) {
+  if (code == "ru" || code == "pl") return {"one", "few", "many", "other"};
+  if (code == "ja" || code == "ko" || code.starts_with("zh")) return {"other"};
+  return {"one", "other"};
+}
+
 TEST_F(Strings, EveryPluralFamilyHasTheFormsThatItsLanguagesAskFor) {
   std::set<std::string> families;
   for (const std::string& key : Loc::Keys()) {
@@ -82,8 +89,12 @@ TEST_F(Strings, EveryPluralFamilyHasTheFormsThatItsLanguagesAskFor) {
   }
   ASSERT_FALSE(families.empty());
   for (const std::string& family : families) {
-    for (const char* form : {"one", "few", "many", "other"}) {
-      EXPECT_TRUE(Loc::Has(family + "." + form)) << family << " lacks its " << form << " form";
+    for (const Loc::Language& language : Loc::All) {
+      for (const std::string_view form : FormsOf(language.Code)) {
+        // The language's own cell: a missing one would pass here through the English fallback.
+        const std::optional<std::string> text = Loc::Raw(fmt::format("{}.{}", family, form), language.Code);
+        EXPECT_TRUE(text && !text->empty()) << family << " lacks its " << form << " form in " << language.Code;
+      }
     }
   }
 }

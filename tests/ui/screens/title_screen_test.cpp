@@ -67,7 +67,7 @@ TEST_F(Title, AnOldSaveCanBeDeletedButNotLoaded) {
   EXPECT_TRUE(FindLabel("Slot 1 (Old, 4:07 played · $1,234) will be erased for good."));
   ClickText(game, "save.delete_yes");
   EXPECT_FALSE(SaveSystem::Exists(0));
-  EXPECT_TRUE(FindLabel("SLOT 1 - EMPTY"));
+  EXPECT_TRUE(FindLabel("SLOT 1 – EMPTY"));
 }
 
 TEST_F(Title, EachEscapeStepsBackOnce) {

@@ -16,7 +16,7 @@ WorldDefPtr HandMade::NightShift() {
 
   w.Note("n1", "Officer Hale", "SHIFT LOG",
          "Hale, badge 22. Lock-up carried out at 9:45, as always. On completing my round I found that the day "
-         "shift had also locked up me. Have reported this. No reply.\n\n"
+         "shift had locked me up as well. Have reported this. No reply.\n\n"
          "The lamp is my own property and may be borrowed. The men sleep behind the wall on your left as you "
          "step out. All quiet.");
 
