@@ -41,7 +41,7 @@ class SlotFiles : public testing::Test {
     return BodyOf({{"noise", noise}});
   }
 
-  bool Write(int money) const { return slot.Write({.money = money}, body); }
+  bool Write(int money) const { return static_cast<bool>(slot.Write({.worldId = "gen-7", .money = money}, body)); }
 
   int Loaded() const {
     const std::optional<SaveSystem::Data> data = slot.Read();
