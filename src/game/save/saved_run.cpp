@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <array>
 
-#include "game/save/save_state.h"
 #include "game/save/crowding.h"
+#include "game/save/save_state.h"
 #include "platform/core/bounds.h"
 #include "player/fists/punch_rig.h"
 #include "rock/debris/debris_pool.h"

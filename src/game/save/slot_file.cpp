@@ -13,7 +13,9 @@ using SaveSystem::Data;
 using SaveSystem::Header;
 
 /// A link to a device or a pipe, or a file larger than any save, reads as damaged.
-Result<std::string> ReadSave(const std::filesystem::path& path) { return Files::ReadPlain(path, SaveSystem::LargestSave); }
+Result<std::string> ReadSave(const std::filesystem::path& path) {
+  return Files::ReadPlain(path, SaveSystem::LargestSave);
+}
 
 Result<> Continuable(const Header& header) {
   if (!header.Playable()) return Failure{fmt::format("version {} cannot be continued", header.version)};

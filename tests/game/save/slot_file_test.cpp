@@ -1,7 +1,6 @@
 #include "game/save/slot_file.h"
 
 #include <gmock/gmock.h>
-
 #include <sys/stat.h>
 
 #include <climits>
