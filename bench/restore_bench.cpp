@@ -68,7 +68,8 @@ void SaveRestore(benchmark::State& state) {
       state.SkipWithError("the save could not be written");
     }
     const double began = Time::Real();
-    if (!game.ContinueRun(0)) state.SkipWithError("the save did not continue");
+    // A save that holds more than the world can is refused, and that is timed too.
+    state.counters["continued"] = game.ContinueRun(0);
     state.SetIterationTime(Time::Real() - began);
   }
 }
@@ -85,7 +86,7 @@ void SaveListLongName(benchmark::State& state) {
 }
 
 BENCHMARK(SaveRestore)
-    ->ArgsProduct({{OneSpotRubble, OneSpotBodies}, {1000, 2000}})
+    ->ArgsProduct({{OneSpotRubble, OneSpotBodies}, {1000, 2000, 10'000}})
     ->ArgsProduct({{OneSpotTreasures}, {1000}})
     ->ArgsProduct({{ManyChunks}, {300'000}})
     ->UseManualTime()

@@ -32,7 +32,7 @@ void SaveInBackground() { SaveSystem::Save(GameSession::Slot(), false); }
 void TellOfFailure() {
   if (!Hud::I) return;
   if (const std::optional<SaveSystem::Trouble> trouble = SaveSystem::TakeUntoldFailure()) {
-    Hud::I->ShowToast(Loc::T(SaveSystem::FailureText(*trouble)), "");
+    Hud::I->ShowToast(Loc::T("save.not_saved"), Loc::T(SaveSystem::FailureText(*trouble)));
   }
 }
 

@@ -207,6 +207,18 @@ TEST_F(SlotFiles, ACopyOfOlderBuildsSavesCutShortLosesNoSave) {
     EXPECT_THAT(MoneyIn(backup), AnyOf(1, None));
     if (calls <= failing) break;
   }
+
+  std::filesystem::remove_all(folder);
+  Put(folder / "slot2.kvl.tmp", "half a copy");
+  std::vector<std::string> calls;
+  Files::SetGate([&](std::string_view call, const std::filesystem::path& path) {
+    if (call == "fsync" || call == "rename") calls.push_back(fmt::format("{} {}", call, path.filename().string()));
+    return true;
+  });
+  MoveOldSaves(folder);
+  EXPECT_THAT(calls, ElementsAre("fsync slot2.kvl.tmp", "rename slot2.kvl", "fsync .", "fsync slot2.kvl.bak.tmp",
+                                 "rename slot2.kvl.bak", "fsync ."));
+  EXPECT_EQ(MoneyIn(backup), 1);
 }
 
 TEST_F(SlotFiles, ALoneBackupIsReasonEnoughNotToMigrate) {
