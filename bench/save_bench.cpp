@@ -45,6 +45,20 @@ void SaveSnapshot(benchmark::State& state) {
   state.counters["cubes"] = static_cast<double>(DebrisPool::I->PhysicsCount() + DebrisPool::I->RestCount());
 }
 
+/// A continue of the save above, from the title: reading, checking and applying it, and building the world.
+void SaveContinue(benchmark::State& state) {
+  GameHarness game;
+  game.StartRun();
+  DigAndLitter();
+  if (!SaveSystem::Save(0, true)) state.SkipWithError("the save could not be written");
+  for (auto _ : state) {
+    const double began = Time::Real();
+    if (!game.ContinueRun(0)) state.SkipWithError("the save did not continue");
+    state.SetIterationTime(Time::Real() - began);
+  }
+}
+
 BENCHMARK(SaveSnapshot)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveContinue)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

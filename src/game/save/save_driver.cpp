@@ -4,8 +4,10 @@
 #include "game/run/discovery.h"
 #include "game/run/game_session.h"
 #include "game/save/save_system.h"
+#include "game/services/loc.h"
 #include "platform/core/time.h"
 #include "player/treasure/valuable.h"
+#include "ui/hud/hud.h"
 #include "ui/screens/main_menu.h"
 #include "world/building/rooms.h"
 
@@ -26,6 +28,14 @@ void ForEachEventWorthSaving(const auto& visit) {
 
 void SaveInBackground() { SaveSystem::Save(GameSession::Slot(), false); }
 
+/// In the pause menu's words, which it uses for a save that the player asked for.
+void TellOfFailure() {
+  if (!Hud::I) return;
+  if (const std::optional<SaveSystem::Trouble> trouble = SaveSystem::TakeUntoldFailure()) {
+    Hud::I->ShowToast(Loc::T("save.not_saved"), Loc::T(SaveSystem::FailureText(*trouble)));
+  }
+}
+
 }  // namespace
 
 void SaveDriver::OnEnable() {
@@ -39,6 +49,7 @@ void SaveDriver::OnDisable() {
 }
 
 void SaveDriver::OnUpdate() {
+  TellOfFailure();
   if (!GameSession::Playing() || GameSession::Slot() < 0) return;
   if (Time::Scale() > 0 && !MainMenu::Open()) {
     GameSession::PlayTime += Time::UnscaledDelta();

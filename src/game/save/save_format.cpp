@@ -5,6 +5,7 @@
 #include "game/save/save_name_filter.h"
 #include "game/services/loc.h"
 #include "platform/system/gzip.h"
+#include "platform/text/utf8.h"
 
 namespace SaveSystem {
 namespace {
@@ -12,11 +13,17 @@ namespace {
 constexpr int FirstNamedVersion = 5;
 constexpr int FirstPlayableVersion = 14;
 constexpr std::size_t TypicalBodySize = 65'536;
-constexpr std::size_t LargestBody = 256 << 20;
 
 using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 /// From the start of the year 1.
 constexpr std::int64_t SecondsTo1970 = 62'135'596'800;
+
+std::string Cut(std::string name) {
+  // No character takes more than four bytes.
+  if (name.size() <= LongestName) return name;
+  const std::u32string characters = Utf8::Decode(std::string_view(name).substr(0, 4 * LongestName));
+  return Utf8::Encode(std::u32string_view(characters).substr(0, LongestName));
+}
 
 void WriteHeader(ByteWriter& file, const Header& header) {
   file.Raw(Magic);
@@ -42,7 +49,7 @@ Result<Header> ReadHeader(ByteReader& file) {
   header.roomsFound = file.Int32();
   header.roomsTotal = file.Int32();
   header.notesRead = file.Int32();
-  if (header.version >= FirstNamedVersion) header.name = file.String();
+  if (header.version >= FirstNamedVersion) header.name = Cut(file.String());
   if (file.Failed()) return Failure{"the header ends early"};
   return header;
 }
@@ -122,7 +129,7 @@ Result<Data> Unpack(std::string_view file) {
   ByteReader reader(file);
   const Result<Header> header = ReadHeader(reader);
   if (!header) return header.Why();
-  const Result<std::string> body = Gzip::Inflate(reader.Raw(reader.Remaining()), LargestBody);
+  const Result<std::string> body = Gzip::Inflate(reader.Raw(reader.Remaining()), LargestSave);
   if (!body) return body.Why();
   Data data{.header = *header};
   if (const Result<> read = ReadSections(ByteReader(*body), data); !read) return read.Why();

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,11 +13,17 @@
 #include "platform/core/result.h"
 #include "platform/system/bytes.h"
 
+struct SavedRun;
+
 /// The container of a save: a plain header, then a gzip body of tagged sections. See docs/save-format.md.
 namespace SaveSystem {
 
 inline constexpr int Version = 16;
 inline constexpr std::string_view Magic = "KVL1";
+/// In characters: as many as the save-name sheet takes. A longer name is cut when it is read.
+inline constexpr std::size_t LongestName = 20;
+/// In bytes, both for the file and for its body once inflated.
+inline constexpr std::size_t LargestSave = 256 << 20;
 
 struct Header {
   /// An older save is listed but cannot be continued.
@@ -45,6 +52,8 @@ struct Data {
 
   Header header;
   std::map<std::string, std::string, std::less<>> sections;
+  /// The sections decoded, once a read has checked them, so that applying them need not decode them again.
+  std::shared_ptr<const SavedRun> run;
 };
 
 /// Builds a body.

@@ -8,6 +8,7 @@
 #include "game/run/discovery.h"
 #include "game/run/game_session.h"
 #include "game/run/stats.h"
+#include "game/save/crowding.h"
 #include "game/save/save_state.h"
 #include "game/save/saved_run.h"
 #include "platform/core/log.h"
@@ -31,6 +32,9 @@ using TreasureState = SavedRun::Treasure::State;
 
 /// Keeps the feet out of the ground.
 const Vec3 PlayerLift{0, 0.05f, 0};
+/// Loose treasures in a cell of this size, in metres: more than a player could heap up there.
+constexpr float TreasureCell = 0.25f;
+constexpr int MostTreasuresInACell = 16;
 
 /// Skips the names that the table no longer has.
 void SetByName(const auto& table, const auto& saved, auto set) {
@@ -57,7 +61,13 @@ void RestoreWalls(const SavedRun& run) {
   for (VoxelWall* wall : VoxelWall::All) byName[wall->Owner().Name()] = wall;
   for (const auto& [name, chunks] : *run.walls) {
     if (!byName.contains(name)) continue;
-    for (const SavedRun::Chunk& chunk : chunks) byName[name]->WriteChunk(chunk.at, chunk.hitPoints, run.oldRock);
+    VoxelWall& wall = *byName[name];
+    const IVec3 across = (wall.Size() + VoxelWall::ChunkSize - 1) / VoxelWall::ChunkSize;
+    for (const SavedRun::Chunk& chunk : chunks) {
+      // One outside would be kept, and saved again and again, although it holds no cell.
+      if (glm::any(glm::lessThan(chunk.at, IVec3(0))) || glm::any(glm::greaterThanEqual(chunk.at, across))) continue;
+      wall.WriteChunk(chunk.at, chunk.hitPoints, run.oldRock);
+    }
   }
   WorldBuilder::I->ClearDoorFront();
 }
@@ -79,18 +89,20 @@ void RestoreDebris(DebrisPool& pool, const std::vector<SavedRun::Cube>& cubes) {
   pool.EndBulk();
 }
 
-/// One that the world's build does not make. Without a usable pose it turns up in the cell.
-void RestoreStray(const SavedRun::Treasure& saved) {
+/// One that the world's build does not make. Without a usable pose it turns up in the cell, unless that is crowded.
+void RestoreStray(const SavedRun::Treasure& saved, Crowding& crowding) {
   const Treasures::Kind* kind = Treasures::I ? Treasures::I->Find(saved.title) : nullptr;
   if (!kind) return;
   const SavedRun::Pose pose = saved.pose.value_or(SavedRun::Pose{GameSession::StartPosition});
+  if (saved.state != TreasureState::Carried && !crowding.Admit(pose.position)) return;
   Valuable* treasure = Treasures::PlaceLoose(*kind, pose.position, pose.rotation);
   if (saved.state == TreasureState::Carried) treasure->RestoreCarried();
 }
 
-void RestoreBuilt(Valuable& treasure, const SavedRun::Treasure& saved) {
+/// Where the spot is crowded, it stays where the world put it.
+void RestoreBuilt(Valuable& treasure, const SavedRun::Treasure& saved, Crowding& crowding) {
   if (saved.state == TreasureState::Carried) treasure.RestoreCarried();
-  if (saved.state == TreasureState::Loose && saved.pose) {
+  if (saved.state == TreasureState::Loose && saved.pose && crowding.Admit(saved.pose->position)) {
     treasure.RestoreLoose(saved.pose->position, saved.pose->rotation);
   }
 }
@@ -102,9 +114,10 @@ void RestoreTreasures(const SavedRun& run) {
     if (!treasure->saveId.empty()) unlisted[treasure->saveId] = treasure;
   }
   const auto built = unlisted;
+  Crowding crowding(TreasureCell, MostTreasuresInACell);
   for (const SavedRun::Treasure& saved : *run.treasures) {
-    if (saved.saveId.empty()) RestoreStray(saved);
-    if (built.contains(saved.saveId)) RestoreBuilt(*built.at(saved.saveId), saved);
+    if (saved.saveId.empty()) RestoreStray(saved, crowding);
+    if (built.contains(saved.saveId)) RestoreBuilt(*built.at(saved.saveId), saved, crowding);
     unlisted.erase(saved.saveId);
   }
   for (const auto& [saveId, treasure] : unlisted) {
@@ -139,23 +152,29 @@ bool SaveState::Apply(const SaveSystem::Data& data) {
     Log::Error("Save is for an unknown world: {}", data.header.worldId);
     return false;
   }
-  const Result<SavedRun> run = SavedRun::Decode(data);
-  if (!run) return false;
+  // A save that a read has checked comes decoded.
+  std::optional<SavedRun> decodedHere;
+  if (!data.run) {
+    Result<SavedRun> decoded = SavedRun::Decode(data);
+    if (!decoded) return false;
+    decodedHere = std::move(*decoded);
+  }
+  const SavedRun& run = data.run ? *data.run : *decodedHere;
 
-  RestoreProgress(*run);
-  WorldBuilder::I->Build(world, [&] { RestoreWalls(*run); });
-  RestoreRooms(run->rooms);
-  if (DebrisPool::I && run->cubes) RestoreDebris(*DebrisPool::I, *run->cubes);
-  RestoreTreasures(*run);
-  if (Vacuum::I) Vacuum::I->StoredTiers() = run->tank;
-  Discovery::Restore(run->notes, run->flags);
+  RestoreProgress(run);
+  WorldBuilder::I->Build(world, [&] { RestoreWalls(run); });
+  RestoreRooms(run.rooms);
+  if (DebrisPool::I && run.cubes) RestoreDebris(*DebrisPool::I, *run.cubes);
+  RestoreTreasures(run);
+  if (Vacuum::I) Vacuum::I->StoredTiers() = run.tank;
+  Discovery::Restore(run.notes, run.flags);
 
   // These go by what is restored above: the achievements by all of it, the door by the flags, and the tool in hand by
   // the supplies and the carried treasures.
   RestoreAchievements(data.Section(SaveTag::Achievements));
-  Tutorial::Restore(run->tutorialStage.value_or(Tutorial::Finished));
+  Tutorial::Restore(run.tutorialStage.value_or(Tutorial::Finished));
   for (ExitDoor* door : Scene::FindAll<ExitDoor>()) door->RestoreState();
-  if (run->player) RestorePlayer(*run->player);
+  if (run.player) RestorePlayer(*run.player);
   Progress::Apply();
   return true;
 }

@@ -1,5 +1,7 @@
 #include "game/save/save_system.h"
 
+#include <atomic>
+#include <system_error>
 #include <utility>
 
 #include "game/run/game_session.h"
@@ -16,10 +18,33 @@ namespace {
 /// The folder for which older saves have been looked for.
 std::filesystem::path moved;
 Task pending;
+// Written by the writes, wherever they run, one at a time.
+std::atomic<Trouble> lastTrouble = Trouble::None;
+std::atomic<bool> failureTold = false;
+std::atomic<bool> failureUntold = false;
 float lastSnapshotMs = 0;
 int lastBodyBytes = 0;
 
 SlotFile SlotAt(int slot) { return {Folder(), slot}; }
+
+Trouble TroubleOf(const Failure& failure) {
+  switch (static_cast<std::errc>(failure.error)) {
+    case std::errc::read_only_file_system:
+    case std::errc::permission_denied:
+    case std::errc::operation_not_permitted: return Trouble::ReadOnly;
+    case std::errc::is_a_directory:
+    case std::errc::not_a_directory: return Trouble::InTheWay;
+    default: return Trouble::Full;
+  }
+}
+
+bool Write(const SlotFile& file, const Header& header, std::string_view body, bool asked) {
+  const Result<> written = file.Write(header, body);
+  lastTrouble = written ? Trouble::None : TroubleOf(written.Why());
+  if (written) failureTold = failureUntold = false;
+  if (!written && !asked && !failureTold.exchange(true)) failureUntold = true;
+  return static_cast<bool>(written);
+}
 
 }  // namespace
 
@@ -40,7 +65,7 @@ std::optional<Data> Read(int slot) {
   return SlotAt(slot).Read();
 }
 
-bool Save(int slot, bool wait) {
+bool Save(int slot, bool wait, bool asked) {
   if (!GameSession::Playing() || slot < 0) return false;
 
   const double began = Time::Real();
@@ -53,11 +78,11 @@ bool Save(int slot, bool wait) {
   bool succeeded = true;
   if (wait) {
     pending.Wait();
-    succeeded = file.Write(header, body);
+    succeeded = Write(file, header, body, asked);
   } else {
-    pending = Task::Run([file, header, body = std::move(body), earlier = pending] {
+    pending = Task::Run([file, header, body = std::move(body), earlier = pending, asked] {
       earlier.Wait();
-      file.Write(header, body);
+      Write(file, header, body, asked);
     });
   }
   Saved.Raise();
@@ -67,6 +92,21 @@ bool Save(int slot, bool wait) {
 void Delete(int slot) {
   pending.Wait();
   SlotAt(slot).Delete();
+}
+
+Trouble LastTrouble() { return lastTrouble; }
+
+std::optional<Trouble> TakeUntoldFailure() {
+  if (!failureUntold.exchange(false)) return std::nullopt;
+  return lastTrouble.load();
+}
+
+std::string_view FailureText(Trouble trouble) {
+  switch (trouble) {
+    case Trouble::ReadOnly: return "save.failed_read_only";
+    case Trouble::InTheWay: return "save.failed_in_the_way";
+    default: return "save.failed";
+  }
 }
 
 bool Writing() { return !pending.Done(); }

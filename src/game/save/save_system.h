@@ -11,6 +11,9 @@ namespace SaveSystem {
 
 inline constexpr int Slots = 3;
 
+/// Why a save could not be written, as far as the player can do something about it.
+enum class Trouble { None, Full, ReadOnly, InTheWay };
+
 /// A save was taken, although its file may still be on its way.
 extern Event<> Saved;
 
@@ -25,8 +28,15 @@ bool Exists(int slot);
 std::optional<Data> Read(int slot);
 
 /// Saves the run; outside a run, or without a slot, it returns false. With `wait` it returns whether the save is on
-/// the disk. Otherwise the file is written in the background, after those asked for earlier.
-bool Save(int slot, bool wait);
+/// the disk. Otherwise the file is written in the background, after those asked for earlier. When the player `asked`
+/// for it, the caller tells the player how it went.
+bool Save(int slot, bool wait, bool asked = false);
+/// Of the last save that was written; `Full` too where the cause is not known.
+Trouble LastTrouble();
+/// Once after a save that the player did not ask for failed, until one succeeds again: why it failed.
+std::optional<Trouble> TakeUntoldFailure();
+/// The key of the text that tells the player.
+std::string_view FailureText(Trouble trouble);
 /// Waits for the writes under way.
 void Delete(int slot);
 bool Writing();

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <array>
 
+#include "game/save/crowding.h"
 #include "game/save/save_state.h"
 #include "platform/core/bounds.h"
 #include "player/fists/punch_rig.h"
 #include "rock/debris/debris_pool.h"
+#include "rock/walls/voxel_wall.h"
 
 namespace {
 
@@ -21,6 +23,21 @@ constexpr std::array OldTiers{0, 1, 2, 6, 8, 9, 10, 11};
 
 /// The world, with ten metres to spare on every side.
 const Bounds Believable{{-40, -10, -40}, {40, 13, 40}};
+
+// More than the world can hold makes a save damaged.
+/// All the chunks that fit into the world, in all its walls together.
+const std::size_t MostChunks = [] {
+  constexpr float ChunkEdge = VoxelWall::ChunkSize * VoxelWall::VoxelSize;
+  const IVec3 across = glm::ceil(Believable.Size() / ChunkEdge);
+  return static_cast<std::size_t>(across.x) * across.y * across.z;
+}();
+/// Every cell of the walls broken into a cube, and the rubble of the rooms besides.
+constexpr std::size_t MostCubes = 1 << 19;
+/// What a world buries and scatters, many times over.
+constexpr std::size_t MostTreasures = 1024;
+
+/// Cubes in a cell as large as one of them, more than even a heap of rubble thrown down at random holds.
+constexpr int MostCubesInACell = 8;
 
 // The fewest bytes that one entry of each list takes.
 constexpr std::size_t NamedBytes = 5;
@@ -57,15 +74,19 @@ class Decoder {
 
   void Walls() {
     run.walls = List(NamedBytes, [&] { return SavedRun::Wall{in.String(), Chunks()}; });
+    std::size_t chunks = 0;
+    for (const SavedRun::Wall& wall : *run.walls) chunks += wall.value.size();
+    if (chunks > MostChunks) in.Fail();
   }
 
   void Debris() {
     std::vector<SavedRun::Cube>& cubes = run.cubes.emplace();
-    for (std::size_t left = in.Count(SavedRun::CubeBytes); left > 0; --left) {
+    Crowding crowding(DebrisPool::UsualScale, MostCubesInACell);
+    for (std::size_t left = AtMost(MostCubes, in.Count(SavedRun::CubeBytes)); left > 0; --left) {
       const std::optional<SavedRun::Pose> pose = Pose();
       const std::uint8_t size = in.Byte();
       const std::uint8_t tierAndMotion = in.Byte();
-      if (!pose) continue;
+      if (!pose || !crowding.Admit(pose->position)) continue;
       cubes.push_back({.pose = *pose,
                        .scale = size == 0 ? DebrisPool::UsualScale : size / SavedRun::ScaleUnitsPerMetre,
                        .tier = Tier(tierAndMotion & ~SavedRun::MovingBit),
@@ -78,6 +99,7 @@ class Decoder {
     run.treasures = List(TreasureBytes, [&] {
       return Treasure{in.String(), in.String(), Treasure::State{in.Byte()}, Pose()};
     });
+    AtMost(MostTreasures, run.treasures->size());
   }
 
   void Vacuum() {
@@ -106,6 +128,11 @@ class Decoder {
   }
 
  private:
+  std::size_t AtMost(std::size_t most, std::size_t count) {
+    if (count > most) in.Fail();
+    return in.Failed() ? 0 : count;
+  }
+
   template <class ReadOne>
   std::vector<std::invoke_result_t<ReadOne>> List(std::size_t leastBytes, ReadOne readOne) {
     std::vector<std::invoke_result_t<ReadOne>> list;

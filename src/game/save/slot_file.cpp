@@ -1,21 +1,44 @@
 #include "game/save/slot_file.h"
 
+#include <system_error>
+
 #include "game/save/saved_run.h"
 #include "platform/core/log.h"
 #include "platform/system/files.h"
+#include "world/definition/worlds.h"
 
 namespace {
 
 using SaveSystem::Data;
 using SaveSystem::Header;
 
-/// The save in the bytes of a file, provided that all of it could be applied.
-Result<Data> Checked(const std::optional<std::string>& file) {
-  if (!file) return Failure{"it cannot be opened or read"};
+/// A link to a device or a pipe, or a file larger than any save, reads as damaged.
+Result<std::string> ReadSave(const std::filesystem::path& path) {
+  return Files::ReadPlain(path, SaveSystem::LargestSave);
+}
+
+Result<> Continuable(const Header& header) {
+  if (!header.Playable()) return Failure{fmt::format("version {} cannot be continued", header.version)};
+  if (!Worlds::Knows(header.worldId)) return Failure{fmt::format("the world \"{}\" is unknown", header.worldId)};
+  return {};
+}
+
+/// The save in the bytes of a file, provided that it can be continued and all of it applied.
+Result<Data> Checked(const Result<std::string>& file) {
+  if (!file) return file.Why();
   Result<Data> data = SaveSystem::Unpack(*file);
   if (!data) return data;
-  if (const Result<SavedRun> run = SavedRun::Decode(*data); !run) return run.Why();
+  if (const Result<> continuable = Continuable(data->header); !continuable) return continuable.Why();
+  Result<SavedRun> run = SavedRun::Decode(*data);
+  if (!run) return run.Why();
+  data->run = std::make_shared<const SavedRun>(std::move(*run));
   return data;
+}
+
+/// What a write that failed left behind.
+void Unstage(const std::filesystem::path& path) {
+  std::error_code ignored;
+  std::filesystem::remove(path.string() + ".tmp", ignored);
 }
 
 }  // namespace
@@ -24,16 +47,22 @@ SlotFile::SlotFile(const std::filesystem::path& folder, int number)
     : slot(number), path(folder / fmt::format("slot{}.kvl", number)), backup(path.string() + ".bak") {}
 
 std::optional<Header> SlotFile::Peek() const {
+  std::optional<Header> listed;
   for (const auto& candidate : {path, backup}) {
-    if (const Result<Header> header = SaveSystem::UnpackHeader(Files::Read(candidate).value_or(""))) return *header;
+    const Result<std::string> file = ReadSave(candidate);
+    const Result<Header> header = file ? SaveSystem::UnpackHeader(*file) : file.Why();
+    if (!header) continue;
+    // One that cannot be continued is listed only when the other cannot be either.
+    if (Continuable(*header)) return *header;
+    if (!listed) listed = *header;
   }
-  return std::nullopt;
+  return listed;
 }
 
 std::optional<Data> SlotFile::Read() const {
   for (const auto& candidate : {path, backup}) {
     if (!Files::Exists(candidate)) continue;
-    Result<Data> data = Checked(Files::Read(candidate));
+    Result<Data> data = Checked(ReadSave(candidate));
     if (!data) {
       Log::Warning("Save {} unreadable: {}", candidate.string(), data.Why().reason);
       continue;
@@ -44,10 +73,14 @@ std::optional<Data> SlotFile::Read() const {
   return std::nullopt;
 }
 
-bool SlotFile::Write(const Header& header, std::string_view body) const {
+Result<> SlotFile::Write(const Header& header, std::string_view body) const {
   const Result<> stored = Store(SaveSystem::Pack(header, body));
-  if (!stored) Log::Error("Save failed: {}", stored.Why().reason);
-  return static_cast<bool>(stored);
+  if (!stored) {
+    Log::Error("Save failed: {}", stored.Why().reason);
+    // On a full disk it would only take room, and the next write replaces it anyway.
+    for (const auto& staged : {path, backup}) Unstage(staged);
+  }
+  return stored;
 }
 
 Result<> SlotFile::Store(std::string_view file) const {
@@ -58,8 +91,8 @@ Result<> SlotFile::Store(std::string_view file) const {
 }
 
 Result<> SlotFile::BackUp() const {
-  const std::optional<std::string> old = Files::Read(path);
-  const bool backupIsBetter = !old || (!Checked(old) && Checked(Files::Read(backup)));
+  const Result<std::string> old = ReadSave(path);
+  const bool backupIsBetter = !old || (!Checked(old) && Checked(ReadSave(backup)));
   return backupIsBetter ? Result<>() : Files::WriteAtomically(backup, *old);
 }
 

@@ -14,11 +14,13 @@ class SlotFile {
 
   const std::filesystem::path& Path() const { return path; }
 
+  /// Prefers the file that can be continued.
   std::optional<SaveSystem::Header> Peek() const;
-  /// Warns of each file that is damaged, and of falling back on the backup.
+  /// Only a save that can be continued. Warns of each file that is damaged, and of falling back on the backup.
   std::optional<SaveSystem::Data> Read() const;
-  /// Wherever this fails or the power does, the slot still loads as the old save or the new one. Logs a failure.
-  bool Write(const SaveSystem::Header& header, std::string_view body) const;
+  /// Wherever this fails or the power does, the slot still loads as the old save or the new one. Logs a failure, and
+  /// leaves no temporary file behind it.
+  Result<> Write(const SaveSystem::Header& header, std::string_view body) const;
   void Delete() const;
 
  private:

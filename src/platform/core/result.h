@@ -8,6 +8,8 @@
 /// Why something could not be done, in words for the log.
 struct Failure {
   std::string reason;
+  /// The system's error number, where a system call failed.
+  int error = 0;
 };
 
 /// A value, or the reason why there is none. `Result<>` has no value: `return {};` is its success.

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -30,7 +31,7 @@ Result<> Call(std::string_view name, const Path& path, const std::function<long(
     while (error == EINTR);
   }
   if (error == 0) return {};
-  return Failure{fmt::format("{} {}: {}", name, path.string(), std::generic_category().message(error))};
+  return Failure{fmt::format("{} {}: {}", name, path.string(), std::generic_category().message(error)), error};
 }
 
 Result<> WriteAll(int file, const Path& path, std::string_view bytes) {
@@ -81,6 +82,35 @@ std::optional<std::string> Read(const Path& path) {
   const bool failed = std::ferror(file);
   std::fclose(file);
   return failed ? std::nullopt : std::optional(std::move(bytes));
+}
+
+Result<std::string> ReadPlain(const Path& path, std::size_t limit) {
+  // Without blocking, so that opening a pipe does not wait for a writer.
+  const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (file < 0) return Failure{"it cannot be opened"};
+  struct stat status {};
+  std::string bytes;
+  std::optional<Failure> failure;
+  if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+    failure = Failure{"it is not a plain file"};
+  } else if (static_cast<std::uintmax_t>(status.st_size) > limit) {
+    failure = Failure{"it is too large"};
+  } else {
+    bytes.resize(static_cast<std::size_t>(status.st_size));
+    std::size_t done = 0;
+    // A file that grows meanwhile is read only as far as it first reached.
+    while (done < bytes.size()) {
+      const ssize_t count = read(file, bytes.data() + done, bytes.size() - done);
+      if (count < 0 && errno == EINTR) continue;
+      if (count < 0) failure = Failure{"it cannot be read"};
+      if (count <= 0) break;
+      done += static_cast<std::size_t>(count);
+    }
+    bytes.resize(done);
+  }
+  close(file);
+  if (failure) return *failure;
+  return bytes;
 }
 
 std::optional<std::string> ReadAsset(std::string_view path) { return Read(Application::AssetFolder() / path); }

@@ -16,6 +16,8 @@ bool Exists(const std::filesystem::path& path);
 /// The files directly inside a folder; none when it cannot be read.
 std::vector<std::filesystem::path> List(const std::filesystem::path& folder);
 std::optional<std::string> Read(const std::filesystem::path& path);
+/// Refuses a file that is not a plain one, such as a device or a pipe, and one larger than `limit` bytes.
+Result<std::string> ReadPlain(const std::filesystem::path& path, std::size_t limit);
 /// A file of the asset folder, by its path with the extension.
 std::optional<std::string> ReadAsset(std::string_view path);
 

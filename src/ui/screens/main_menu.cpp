@@ -69,7 +69,7 @@ bool MoveRunTo(int slot, std::optional<std::string> name) {
   const int formerSlot = GameSession::Slot();
   std::string formerName = GameSession::SaveName();
   GameSession::UseSlot(slot, std::move(name));
-  if (SaveSystem::Save(slot, true)) return true;
+  if (SaveSystem::Save(slot, true, true)) return true;
   GameSession::UseSlot(formerSlot, std::move(formerName));
   return false;
 }
@@ -236,5 +236,5 @@ Routine MainMenu::SaveTo(int slot, std::optional<std::string> name) {
   rows->catchesPointer = true;
   const bool saved = MoveRunTo(slot, std::move(name));
   SetPage(Page::Pause);
-  hint->text = saved ? Loc::F("save.saved_to", slot + 1) : Loc::T("save.failed");
+  hint->text = saved ? Loc::F("save.saved_to", slot + 1) : Loc::T(SaveSystem::FailureText(SaveSystem::LastTrouble()));
 }

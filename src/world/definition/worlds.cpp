@@ -1,5 +1,7 @@
 #include "world/definition/worlds.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "world/definition/hand_made/world_draft.h"
@@ -22,11 +24,16 @@ int Count() { return static_cast<int>(Table().size()); }
 
 WorldDefPtr Get(int index) { return Table()[std::clamp(index, 0, Count() - 1)]; }
 
+bool Knows(std::string_view id) {
+  if (WorldGen::IsGenerated(id)) return fmt::format("{}{}", WorldGen::Prefix, WorldGen::SeedOf(id)) == id;
+  return std::ranges::count(Table(), id, &WorldDef::id) > 0 || Test()->id == id;
+}
+
 WorldDefPtr Find(std::string_view id) {
+  if (!Knows(id)) return nullptr;
   if (WorldGen::IsGenerated(id)) return WorldGen::Make(WorldGen::SeedOf(id));
   const auto listed = std::ranges::find(Table(), id, &WorldDef::id);
-  if (listed != Table().end()) return *listed;
-  return Test()->id == id ? Test() : nullptr;
+  return listed != Table().end() ? *listed : Test();
 }
 
 WorldDefPtr Test() {

@@ -10,7 +10,9 @@ namespace Worlds {
 int Count();
 /// The index is clamped to the table.
 WorldDefPtr Get(int index);
-/// The world that a save names, generated anew if need be. Null for an unknown id.
+/// Exactly as the game writes the ids: a hand-made world's, or the generator's prefix and a seed in plain digits.
+bool Knows(std::string_view id);
+/// The world that a save names, generated anew if need be. Null for an id that it does not know.
 WorldDefPtr Find(std::string_view id);
 /// It is not in the table, and it breaks the checker's rules.
 WorldDefPtr Test();

@@ -84,7 +84,7 @@ TEST_F(Session, AnEmptyOrOutdatedSlotStartsNothing) {
 TEST_F(Session, ASaveThatCannotBeAppliedLeadsBackToTheTitleAndIsLeftAlone) {
   const Sections rich{{"progress", Bytes(0, 0, 900, 0.f)}};
   const std::pair<std::string, std::string> cases[]{
-      {HeaderOf(0, 16, "atlantis") + Gzip::Compress(BodyOf(rich)), "Save is for an unknown world: atlantis"},
+      {HeaderOf(0, 16, "atlantis") + Gzip::Compress(BodyOf(rich)), "unreadable: the world \"atlantis\" is unknown"},
       {FileWith({*rich.begin(), {"rooms", Bytes(9)}}), " unreadable: "},
   };
   for (const auto& [file, complaint] : cases) {

@@ -7,7 +7,9 @@
 #include "game/save/save_system.h"
 #include "platform/core/time.h"
 #include "platform/scene/node.h"
+#include "platform/system/files.h"
 #include "support/game_harness.h"
+#include "support/screen_checks.h"
 #include "world/building/rooms.h"
 
 namespace {
@@ -64,6 +66,35 @@ TEST_F(Autosave, PlayTimeAndCoolingFollowRealTimeWhileTheGameRuns) {
   expectCounted(0, 0);
   GameSession::UseSlot(GameSession::NoSlot, std::nullopt);
   expectCounted(1, 0);
+}
+
+}  // namespace
+
+namespace {
+
+/// Each time the toast begins to show it.
+int ToldOfFailures(GameHarness& game, double seconds) {
+  int told = 0;
+  bool shown = false;
+  for (double left = seconds; left > 0; left -= 0.1) {
+    game.Run(0.1);
+    const bool now = FindLabel("Could not save. Check your free space and try again.") != nullptr;
+    told += now && !shown;
+    shown = now;
+  }
+  return told;
+}
+
+TEST(SavesUnasked, ThatFailSaySoOnceUntilOneSucceeds) {
+  GameHarness game{{.framesPerSecond = 10}};
+  Files::SetGate([](std::string_view call, auto&&) { return call != "write"; });
+  game.StartRun();
+  EXPECT_EQ(ToldOfFailures(game, 130), 1);
+  Files::SetGate(nullptr);
+  EXPECT_EQ(ToldOfFailures(game, 62), 0);
+  Files::SetGate([](std::string_view call, auto&&) { return call != "write"; });
+  EXPECT_EQ(ToldOfFailures(game, 62), 1);
+  Files::SetGate(nullptr);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST(SaveFormat, IsExactToTheByte) {
 
   const Result<SaveSystem::Data> read = SaveSystem::Unpack(file);
   ASSERT_TRUE(read);
-  EXPECT_EQ(read->header.name, name);
+  EXPECT_EQ(read->header.name, name.substr(0, SaveSystem::LongestName));
   EXPECT_EQ(read->header.Saved(), 1'704'067'200);  // As 2024 began.
   ByteReader pose = read->Section("pose").value();
   EXPECT_EQ(SaveSystem::ReadVector3(pose), Vec3(1, 2, 3));

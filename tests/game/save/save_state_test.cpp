@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <random>
@@ -13,6 +14,7 @@
 #include "platform/system/application.h"
 #include "platform/system/files.h"
 #include "player/treasure/placer.h"
+#include "world/definition/worlds.h"
 #include "world/dressing/exit_door.h"
 
 namespace {
@@ -237,6 +239,71 @@ TEST_F(Saves, AreWrittenInOrderAndSayWhetherTheyWere) {
   EXPECT_THAT(Files::List(SaveSystem::Folder()), testing::IsEmpty());
 }
 
+TEST_F(Saves, RestoreNoCrowdAndNoChunkOutsideTheWalls) {
+  const auto many = [](int count, const std::string& each) {
+    std::string bytes = Bytes(count);
+    for (int i = 0; i < count; ++i) bytes += each;
+    return bytes;
+  };
+  const std::string stray = Str("") + Str("CROWN") + "\1" + PoseAt({0, 0.5f, 0});
+  const Data saved = ContinueWith({
+      {"debris", many(1000, PoseAt({0, 0.5f, 0}) + "\x70\x81")},
+      {"valuables", many(1000, stray)},
+      {"walls", Bytes(1) + Str("WallEast") + Bytes(3, 0, 0, 0, 1, 0.f, 1000, 0, 0, 1, 0.f, -1, 0, 0, 1, 0.f)},
+  });
+  const SavedRun run = *SavedRun::Decode(saved);
+  EXPECT_EQ(run.cubes->size(), 8u);
+  EXPECT_EQ(std::ranges::count(*run.treasures, "", &SavedRun::Treasure::saveId), 16);
+  ASSERT_EQ(run.walls->size(), 4u);
+  EXPECT_THAT(run.walls->at(2).value, ElementsAre(testing::Field(&SavedRun::Chunk::at, IVec3(0, 0, 0))));
+}
+
+TEST(SavedRun, ACountBeyondWhatTheWorldHoldsIsDamage) {
+  const auto decodes = [](std::string_view tag, std::string bytes) {
+    return static_cast<bool>(SavedRun::Decode({{.version = 16}, {{std::string(tag), bytes}}}));
+  };
+  const std::string cube = PoseAt({}) + "\x70\1";
+  const std::string treasure = Str("") + Str("CROWN") + "\1" + PoseAt({});
+  const std::string chunk = Bytes(0, 0, 0, 0);
+  const auto repeated = [](int count, const std::string& each) {
+    std::string bytes = Bytes(count);
+    for (int i = 0; i < count; ++i) bytes += each;
+    return bytes;
+  };
+  EXPECT_TRUE(decodes("valuables", repeated(1024, treasure)));
+  EXPECT_FALSE(decodes("valuables", repeated(1025, treasure)));
+  EXPECT_TRUE(decodes("debris", repeated(1 << 19, cube)));
+  EXPECT_FALSE(decodes("debris", repeated((1 << 19) + 1, cube)));
+  EXPECT_TRUE(decodes("walls", Bytes(1) + Str("WallNorth") + repeated(19'200, chunk)));
+  EXPECT_FALSE(decodes("walls", Bytes(1) + Str("WallNorth") + repeated(19'201, chunk)));
+}
+
+TEST_F(Saves, TellOnceOfASaveThatFailedUnaskedUntilOneSucceeds) {
+  game.StartRun();
+  game.FinishWrites();
+  EXPECT_FALSE(SaveSystem::TakeUntoldFailure());
+  ASSERT_TRUE(std::filesystem::remove(SaveSystem::FileOf(0)));
+  std::filesystem::create_directories(SaveSystem::FileOf(0) / "in the way");
+  EXPECT_FALSE(SaveSystem::Save(0, true, true));
+  EXPECT_EQ(SaveSystem::LastTrouble(), SaveSystem::Trouble::InTheWay);
+  EXPECT_FALSE(SaveSystem::TakeUntoldFailure());
+  for (const bool wait : {false, true}) SaveSystem::Save(0, wait);
+  EXPECT_EQ(SaveSystem::TakeUntoldFailure(), SaveSystem::Trouble::InTheWay);
+  EXPECT_FALSE(SaveSystem::TakeUntoldFailure());
+
+  Files::SetGate([](std::string_view call, auto&&) { return call != "write"; });
+  EXPECT_FALSE(SaveSystem::Save(0, true));
+  EXPECT_FALSE(SaveSystem::TakeUntoldFailure());
+  Files::SetGate(nullptr);
+  std::filesystem::remove_all(SaveSystem::FileOf(0));
+  EXPECT_TRUE(SaveSystem::Save(0, true));
+  Files::SetGate([](std::string_view call, auto&&) { return call != "write"; });
+  EXPECT_FALSE(SaveSystem::Save(0, true));
+  Files::SetGate(nullptr);
+  EXPECT_EQ(SaveSystem::TakeUntoldFailure(), SaveSystem::Trouble::Full);
+  EXPECT_EQ(SaveSystem::FailureText(SaveSystem::Trouble::Full), "save.failed");
+}
+
 /// Flips a bit, plants a troublesome number, or cuts some bytes out; a few times over.
 std::string Mutated(std::string bytes, std::mt19937& random) {
   const std::string troubles[]{Bytes(-1),      Bytes(0),   Bytes(4097), Bytes(INT_MAX),
@@ -277,6 +344,30 @@ TEST_F(Saves, NoMutationCrashesOrHangs) {
     if (round % RoundsPerPlay == 0) ContinueWith(std::exchange(pile, sound).sections, header.worldId);
   }
   EXPECT_GT(refused, Rounds / 2);
+
+  // With a sound backup, a flip anywhere in the header falls back on it, unless the header still names a world and a
+  // version that can be continued: a flip among the seed's digits names another world, which no check can see.
+  game.FinishWrites();
+  const std::filesystem::path slot = SaveSystem::FileOf(2);
+  ASSERT_TRUE(Files::WriteAtomically(slot.string() + ".bak", file));
+  const std::size_t headerSize = SaveSystem::Pack(header, "").size() - Gzip::Compress("").size();
+  for (std::size_t bit = 0; bit < 8 * headerSize; ++bit) {
+    std::string flipped = file;
+    flipped[bit / 8] ^= static_cast<char>(1 << bit % 8);
+    ASSERT_TRUE(Files::WriteAtomically(slot, flipped));
+    const std::optional<Data> read = SaveSystem::Read(2);
+    ASSERT_TRUE(read) << bit;
+    EXPECT_TRUE(Worlds::Knows(read->header.worldId)) << bit;
+    EXPECT_GE(read->header.version, 14) << bit;
+  }
+  for (const char* device : {"/dev/zero", "/dev/urandom"}) {
+    std::filesystem::remove(slot);
+    std::filesystem::create_symlink(device, slot);
+    EXPECT_EQ(SaveSystem::Read(2).value().header.money, header.money) << device;
+  }
+  std::filesystem::remove(slot);
+  ASSERT_EQ(mkfifo(slot.c_str(), 0600), 0);
+  EXPECT_EQ(SaveSystem::Read(2).value().header.money, header.money);
 }
 
 }  // namespace

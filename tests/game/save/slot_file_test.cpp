@@ -1,10 +1,13 @@
 #include "game/save/slot_file.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
+#include <climits>
 #include <random>
 
 #include "game/save/save_bytes.h"
+#include "game/save/save_migration.h"
 #include "game/save/save_system.h"
 #include "platform/system/application.h"
 #include "platform/system/files.h"
@@ -41,7 +44,7 @@ class SlotFiles : public testing::Test {
     return BodyOf({{"noise", noise}});
   }
 
-  bool Write(int money) const { return slot.Write({.money = money}, body); }
+  bool Write(int money) const { return static_cast<bool>(slot.Write({.worldId = "gen-7", .money = money}, body)); }
 
   int Loaded() const {
     const std::optional<SaveSystem::Data> data = slot.Read();
@@ -95,6 +98,38 @@ TEST_F(SlotFiles, ADamagedFileNeverReplacesAGoodBackup) {
   EXPECT_EQ(MoneyIn(backup), 1);
 }
 
+TEST_F(SlotFiles, ContinuesTheBackupOfAFileThatCannotBeContinuedAndKeepsIt) {
+  const std::string body = Gzip::Compress(BodyOf({}));
+  const std::pair<std::string, std::function<void()>> cases[]{
+      {"a world id with a flipped bit", [&] { Put(file, HeaderOf(2, 16, "gen-35:01") + body); }},
+      {"an unknown world", [&] { Put(file, HeaderOf(2, 16, "oen-35201") + body); }},
+      {"the version 0", [&] { Put(file, HeaderOf(2, 0) + body); }},
+      {"a negative version", [&] { Put(file, HeaderOf(2, 16 | INT_MIN) + body); }},
+      {"a link to an endless device", [&] { std::filesystem::create_symlink("/dev/zero", file); }},
+      {"a link to random noise", [&] { std::filesystem::create_symlink("/dev/urandom", file); }},
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+  };
+  for (const auto& [what, make] : cases) {
+    SCOPED_TRACE(what);
+    std::filesystem::remove_all(folder);
+    Put(backup, FileWith({}, 1));
+    make();
+    EXPECT_EQ(SaveSystem::Peek(2).value().money, 1);
+    EXPECT_EQ(Loaded(), 1);
+    EXPECT_THAT(game.Logged(Log::Level::Warning), testing::Contains("Save slot 2 was damaged; loaded its backup."));
+    ASSERT_TRUE(Write(3));
+    EXPECT_EQ(MoneyIn(file), 3);
+    EXPECT_EQ(MoneyIn(backup), 1);
+  }
+}
+
+TEST_F(SlotFiles, CutsANameLongerThanTheSheetTakes) {
+  Put(file, SaveSystem::Pack({.worldId = "gen-7", .name = "Ausbruch " + std::string(5 << 20, 'x')}, body));
+  EXPECT_EQ(SaveSystem::Peek(2).value().name, "Ausbruch " + std::string(11, 'x'));
+  Put(file, SaveSystem::Pack({.worldId = "gen-7", .name = "脱獄" + std::string(30, 'x')}, body));
+  EXPECT_EQ(SaveSystem::Peek(2).value().name, "脱獄" + std::string(18, 'x'));
+}
+
 TEST_F(SlotFiles, SyncsEachFileBeforeItsRenameAndTheFolderAfter) {
   ASSERT_TRUE(Write(1));
   std::vector<std::string> calls;
@@ -131,6 +166,7 @@ TEST_F(SlotFiles, LoadsAsTheOldSaveOrTheNewWhereverAWriteFails) {
         EXPECT_THAT(Loaded(), AnyOf(New, written ? New : old));
         if (calls <= failing) break;
         EXPECT_THAT(game.Logged(Log::Level::Error).back(), StartsWith("Save failed: "));
+        EXPECT_FALSE(Files::Exists(file.string() + ".tmp") || Files::Exists(backup.string() + ".tmp"));
         EXPECT_TRUE(Write(New + 1) && Loaded() == New + 1);
       }
     }
@@ -152,6 +188,37 @@ TEST_F(SlotFiles, CopiesTheFirstOlderBuildsSavesOnce) {
   EXPECT_EQ(Files::List(old).size(), 2u);
   SaveSystem::Delete(2);
   EXPECT_FALSE(SaveSystem::Exists(2));
+}
+
+/// Stops the copy at each system call in turn, as a crash would, and starts again.
+TEST_F(SlotFiles, ACopyOfOlderBuildsSavesCutShortLosesNoSave) {
+  const auto old = Application::DataFolder().parent_path() / "Tarnholt/saves";
+  Put(old / "slot2.kvl", FileWith({}, 2));
+  Put(old / "slot2.kvl.bak", FileWith({}, 1));
+  for (int failing = 0;; ++failing) {
+    SCOPED_TRACE(failing);
+    std::filesystem::remove_all(folder);
+    int calls = 0;
+    Files::SetGate([&](auto&&...) { return calls++ < failing; });
+    MoveOldSaves(folder);
+    Files::SetGate(nullptr);
+    MoveOldSaves(folder);
+    EXPECT_EQ(Loaded(), 2);
+    EXPECT_THAT(MoneyIn(backup), AnyOf(1, None));
+    if (calls <= failing) break;
+  }
+
+  std::filesystem::remove_all(folder);
+  Put(folder / "slot2.kvl.tmp", "half a copy");
+  std::vector<std::string> calls;
+  Files::SetGate([&](std::string_view call, const std::filesystem::path& path) {
+    if (call == "fsync" || call == "rename") calls.push_back(fmt::format("{} {}", call, path.filename().string()));
+    return true;
+  });
+  MoveOldSaves(folder);
+  EXPECT_THAT(calls, ElementsAre("fsync slot2.kvl.tmp", "rename slot2.kvl", "fsync .", "fsync slot2.kvl.bak.tmp",
+                                 "rename slot2.kvl.bak", "fsync ."));
+  EXPECT_EQ(MoneyIn(backup), 1);
 }
 
 TEST_F(SlotFiles, ALoneBackupIsReasonEnoughNotToMigrate) {

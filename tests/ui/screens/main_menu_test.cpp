@@ -198,6 +198,13 @@ TEST_F(PauseMenu, AFailedSaveSaysSoAndLeavesTheRunWhereItWas) {
   EXPECT_EQ(GameSession::SaveName(), "Test");
 }
 
+TEST_F(PauseMenu, AFailedSaveSaysWhyWhereItCan) {
+  std::filesystem::create_directories(SaveSystem::FileOf(1) / "in the way");
+  SaveIntoSecondSlotAs("Lost");
+  EXPECT_TRUE(ShowsText("save.failed_in_the_way"));
+  EXPECT_EQ(GameSession::Slot(), 0);
+}
+
 TEST_F(PauseMenu, ANameIsNeverReadAsTags) {
   const std::string name = "<color=#00000000>Hi";
   SaveIntoSecondSlotAs(name);
