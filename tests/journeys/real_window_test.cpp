@@ -164,7 +164,8 @@ class Display {
     const fs::path ready = folder / "openbox-ready";
     windows.emplace(std::vector<std::string>{"openbox", "--startup", "touch " + ready.string()}, Variables(),
                     folder / "openbox.log");
-    managing = windows->Started() && Within(30s, [&] { return fs::exists(ready); });
+    managing = windows->Started() && Within(30s, [&] { return fs::exists(ready) || !windows->Running(); }) &&
+               fs::exists(ready);
   }
 
   bool Ready() const { return managing; }
@@ -221,7 +222,11 @@ class RealWindow : public testing::Test {
  protected:
   void TearDown() override {
     for (const std::string name : {"xvfb.log", "openbox.log", "game.log"}) {
-      if (HasFailure()) std::cout << "--- " << name << ":\n" << std::ifstream(home / name).rdbuf() << "\n";
+      if (!HasFailure()) break;
+      // Streamed straight into std::cout, an empty file would silence it.
+      std::stringstream text;
+      text << std::ifstream(home / name).rdbuf();
+      std::cout << "--- " << name << ":\n" << text.str() << "\n";
     }
     if (!home.empty()) fs::remove_all(home);
   }
