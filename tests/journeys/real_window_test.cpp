@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -54,8 +55,9 @@ std::optional<fs::path> OnPath(const std::string& program) {
 class Child {
  public:
   /// The variables are added to this process's own, in place of any of the same names. Output goes to the log, when
-  /// there is one.
-  Child(const std::vector<std::string>& command, const std::vector<std::string>& variables, const fs::path& log = {}) {
+  /// there is one. A descriptor given as handed is the child's descriptor 3.
+  Child(const std::vector<std::string>& command, const std::vector<std::string>& variables, const fs::path& log = {},
+        int handed = -1) {
     std::vector<std::string> environment = variables;
     const auto given = [&](std::string_view entry) {
       return std::ranges::any_of(variables, [&](const std::string& v) {
@@ -70,6 +72,7 @@ class Child {
     const fs::path output = log.empty() ? fs::path("/dev/null") : log;
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    if (handed >= 0) posix_spawn_file_actions_adddup2(&actions, handed, HandedDescriptor);
     if (posix_spawnp(&pid, command[0].c_str(), &actions, nullptr, Pointers(command).data(),
                      Pointers(environment).data()) != 0) {
       pid = 0;
@@ -101,6 +104,8 @@ class Child {
   }
   bool ExitedCleanly() const { return !pid && WIFEXITED(status) && WEXITSTATUS(status) == 0; }
 
+  static constexpr int HandedDescriptor = 3;
+
  private:
   static std::vector<char*> Pointers(const std::vector<std::string>& strings) {
     std::vector<char*> pointers;
@@ -123,20 +128,47 @@ bool Within(std::chrono::seconds limit, const std::function<bool()>& condition) 
   return true;
 }
 
-/// An X server of its own, on the first free display, with a window manager.
+/// The display number that Xvfb writes to the pipe once it listens, or -1 when it gives none within the limit.
+int DisplayNumber(int pipe, std::chrono::seconds limit) {
+  std::string written;
+  pollfd readable{.fd = pipe, .events = POLLIN};
+  const auto until = std::chrono::steady_clock::now() + limit;
+  while (!written.ends_with('\n')) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    char buffer[16];
+    if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) != 1) return -1;
+    const ssize_t length = read(pipe, buffer, sizeof buffer);
+    if (length <= 0) return -1;
+    written.append(buffer, static_cast<std::size_t>(length));
+  }
+  return std::stoi(written);
+}
+
+/// An X server of its own, on a display that it chose itself, with a window manager. Their output goes to
+/// "xvfb.log" and "openbox.log" in the folder.
 class Display {
  public:
-  Display() {
-    for (number = 90; number < 190; ++number) {
-      if (!fs::exists(fmt::format("/tmp/.X{}-lock", number)) && !fs::exists(Socket())) break;
-    }
-    server.emplace(std::vector<std::string>{"Xvfb", Name(), "-screen", "0", "1280x800x24", "-nolisten", "tcp"},
-                   std::vector<std::string>{});
-    if (!server->Started() || !Within(10s, [&] { return fs::exists(Socket()); })) return;
-    windows.emplace(std::vector<std::string>{"openbox"}, Variables());
+  explicit Display(const fs::path& folder) {
+    // The server picks a free display itself: lock files are no guide in a container, which sees only its own.
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) return;
+    server.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(Child::HandedDescriptor), "-screen",
+                                            "0", "1280x800x24", "-nolisten", "tcp"},
+                   std::vector<std::string>{}, folder / "xvfb.log", ends[1]);
+    close(ends[1]);
+    number = server->Started() ? DisplayNumber(ends[0], 30s) : -1;
+    close(ends[0]);
+    if (number < 0) return;
+    // SDL waits for a new window to be mapped, which a window manager that has taken the screen holds back until it
+    // has loaded its theme and runs its loop: a game started before then hangs in its start with nothing logged.
+    const fs::path ready = folder / "openbox-ready";
+    windows.emplace(std::vector<std::string>{"openbox", "--startup", "touch " + ready.string()}, Variables(),
+                    folder / "openbox.log");
+    managing = windows->Started() && Within(30s, [&] { return fs::exists(ready) || !windows->Running(); }) &&
+               fs::exists(ready);
   }
 
-  bool Ready() const { return windows && windows->Started(); }
+  bool Ready() const { return managing; }
   std::string Name() const { return fmt::format(":{}", number); }
   std::vector<std::string> Variables() const { return {"DISPLAY=" + Name()}; }
 
@@ -153,9 +185,8 @@ class Display {
   }
 
  private:
-  fs::path Socket() const { return fmt::format("/tmp/.X11-unix/X{}", number); }
-
-  int number = 0;
+  int number = -1;
+  bool managing = false;
   std::optional<Child> server;
   std::optional<Child> windows;
 };
@@ -186,16 +217,32 @@ struct TitleSpots {
   IVec2 save;
 };
 
-TEST(RealWindow, ANewGameBegunByClicksIsSavedWhenTheProgramIsTerminated) {
+/// Prints what the X server, the window manager and the game wrote when the test failed, at whatever step it stopped.
+class RealWindow : public testing::Test {
+ protected:
+  void TearDown() override {
+    for (const std::string name : {"xvfb.log", "openbox.log", "game.log"}) {
+      if (!HasFailure()) break;
+      // Streamed straight into std::cout, an empty file would silence it.
+      std::stringstream text;
+      text << std::ifstream(home / name).rdbuf();
+      std::cout << "--- " << name << ":\n" << text.str() << "\n";
+    }
+    if (!home.empty()) fs::remove_all(home);
+  }
+
+  const fs::path home = TemporaryFolder();
+};
+
+TEST_F(RealWindow, ANewGameBegunByClicksIsSavedWhenTheProgramIsTerminated) {
   ASSERT_TRUE(OnPath("Xvfb")) << "Xvfb is not installed; scripts/install-packages installs it";
   const fs::path program = fs::canonical("/proc/self/exe").parent_path() / "tarnholt";
   ASSERT_TRUE(fs::exists(program)) << program;
-  const fs::path home = TemporaryFolder();
   ASSERT_FALSE(home.empty());
 
   {
-    const Display display;
-    ASSERT_TRUE(display.Ready()) << "Xvfb or openbox did not start on " << display.Name();
+    const Display display(home);
+    ASSERT_TRUE(display.Ready()) << "Xvfb or openbox did not start";
     std::vector<std::string> variables = display.Variables();
     for (const std::string& variable :
          {"HOME=" + home.string(), "XDG_DATA_HOME=" + (home / "data").string(), std::string("LANG=en_US.UTF-8"),
@@ -209,8 +256,9 @@ TEST(RealWindow, ANewGameBegunByClicksIsSavedWhenTheProgramIsTerminated) {
     ASSERT_TRUE(game.Started());
 
     std::string window;
-    ASSERT_TRUE(
-        Within(30s, [&] { return !(window = display.Xdotool("search --onlyvisible --name '^Tarnholt$'")).empty(); }));
+    ASSERT_TRUE(Within(30s, [&] {
+      return !(window = display.Xdotool("search --onlyvisible --name '^Tarnholt$'")).empty();
+    })) << "no window within 30 s";
     window = window.substr(0, window.find('\n'));
     // The window manager may still fit the window to the screen.
     std::this_thread::sleep_for(4s);
@@ -244,14 +292,12 @@ TEST(RealWindow, ANewGameBegunByClicksIsSavedWhenTheProgramIsTerminated) {
     EXPECT_GT(fs::last_write_time(save), before) << "nothing was saved on the way out";
   }
 
-  if (HasFailure()) std::cout << std::ifstream(home / "game.log").rdbuf();
   GameHarness game({.dataFolder = home / "data" / "tarnholt" / "tarnholt"});
   const std::optional<SaveSystem::Header> header = SaveSystem::Peek(0);
   ASSERT_TRUE(header);
   EXPECT_EQ(header->name, SaveName);
   EXPECT_GT(header->playTime, 0) << "the save on leaving was not written";
   EXPECT_TRUE(game.ContinueRun(0));
-  fs::remove_all(home);
 }
 
 }  // namespace

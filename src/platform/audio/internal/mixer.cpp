@@ -4,11 +4,14 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <alsa/asoundlib.h>
 
+#include <cstdlib>
 #include <map>
 #include <vector>
 
 #include "platform/audio/sound_source.h"
+#include "platform/core/log.h"
 #include "platform/scene/node.h"
 
 /// One playing of a clip.
@@ -71,6 +74,15 @@ void PlaceEars(const Node& head) {
   alListenerfv(AL_ORIENTATION, &orientation[0].x);
 }
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card ALSA and OpenAL print their reasons on every start, which the game says in a line of its own.
+/// A log level that the player set is kept.
+void QuietenSoundLibraries() {
+  setenv("ALSOFT_LOGLEVEL", "0", false);
+  snd_lib_error_set_handler(IgnoreAlsaError);
+}
+
 bool DeleteIfSilent(ALuint handle) {
   if (Query(handle, AL_SOURCE_STATE) == AL_PLAYING) return false;
   alDeleteSources(1, &handle);
@@ -93,9 +105,13 @@ void Mixer::Start(bool toMemory) {
                                   0};
   Speakers::SetVolume(1);
   state.toMemory = toMemory;
+  QuietenSoundLibraries();
   state.device = toMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
   if (state.device) state.context = alcCreateContext(state.device, toMemory ? ForMemory : ForSpeakers);
-  if (!state.context) return;
+  if (!state.context) {
+    Log::Warning("No sound device could be opened; the game plays without sound.");
+    return;
+  }
   alcMakeContextCurrent(state.context);
   alDistanceModel(AL_LINEAR_DISTANCE_CLAMPED);
   alDopplerFactor(0);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <tuple>
 
 #include "platform/core/log.h"
@@ -25,8 +26,26 @@ struct State {
   bool enteringText = false;
 } state;
 
+/// Where libwayland can find no server it says so in a line of its own (as under su, cron or a container), so SDL
+/// is not asked to try it there. The test is libwayland's own.
+void SkipUnreachableWayland() {
+  const auto absolute = [](const char* variable) {
+    const char* path = SDL_getenv(variable);
+    return path && path[0] == '/';
+  };
+  if (absolute("XDG_RUNTIME_DIR") || absolute("WAYLAND_DISPLAY") || SDL_getenv("WAYLAND_SOCKET")) return;
+  std::string drivers;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const std::string_view driver = SDL_GetVideoDriver(i);
+    if (driver != "wayland") drivers += fmt::format("{}{}", drivers.empty() ? "" : ",", driver);
+  }
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
 bool StartVideo(bool headless) {
   if (headless) SDL_setenv("SDL_VIDEODRIVER", "offscreen", true);
+  // A driver named in the environment goes before this hint.
+  SkipUnreachableWayland();
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
