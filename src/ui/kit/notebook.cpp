@@ -157,7 +157,8 @@ Image& OvalButton(UiRect& parent, std::string label, const Oval& look, std::func
   Label& word =
       Marker(ring, std::move(label), look.fontSize, look.piece == "oval_red" ? Red : Pencil, TextAlign::Center);
   UiStyle::Fill(Fit(word, look.leastFontSize), look.margin.x, look.margin.y, look.margin.x, look.margin.y);
-  UiKit::Clickable(ring, std::move(action), look.hoverScale);
+  Button& button = UiKit::Clickable(ring, std::move(action), look.hoverScale);
+  if (look.tinted) button.Tinting(ring);
   return ring;
 }
 

@@ -100,6 +100,8 @@ struct Oval {
   /// Left free around the label: at each side, and above and below.
   Vec2 margin{18, 0};
   float hoverScale = 1.06f;
+  /// With a button's usual feedback of colour when it is pointed at and pressed.
+  bool tinted = false;
 };
 
 /// A word in a drawn ring, to be clicked; the caller places it.

@@ -85,7 +85,9 @@ void Dial::Build() {
   verdict = &UiKit::At(Hand(*scrap, "", 28, Red, TextAlign::Center), Anchor::Bottom, {0, 128}, {700, 40});
 
   const Oval tryLook{.size = {230, 84}, .fontSize = 36};
-  const Oval awayLook{.piece = "oval_grey", .size = {200, 80}, .fontSize = 28, .leastFontSize = 28, .margin = {0, 0}};
+  // Unlike the others, the put-away button gives the usual feedback.
+  const Oval awayLook{
+      .piece = "oval_grey", .size = {200, 80}, .fontSize = 28, .leastFontSize = 28, .margin = {0, 0}, .tinted = true};
   UiKit::At(OvalButton(*scrap, Loc::T("dial.try"), tryLook, [this] { Try(); }), Anchor::Bottom, {-120, 34});
   UiKit::At(OvalButton(*scrap, Loc::T("dial.put_away"), awayLook, SafeDial::Close), Anchor::Bottom, {130, 36});
 }
