@@ -36,16 +36,19 @@ class Pointer {
 
   void Press() {
     pressed = ControlBelow();
-    if (pressed && pressed->Usable()) pressed->OnPress(position);
+    const bool usable = pressed && pressed->Usable();
+    Control::Select(usable ? pressed.Get() : nullptr);
+    if (usable) pressed->OnPress(position);
   }
 
   void Release() {
     const Ref<Control> control = std::exchange(pressed, nullptr);
+    if (control) control->OnRelease();
     if (control && control == ControlBelow() && control->Usable()) control->OnClick();
   }
 
   void Leave() {
-    pressed = nullptr;
+    if (const Ref<Control> control = std::exchange(pressed, nullptr)) control->OnRelease();
     Hover({});
   }
 
@@ -102,6 +105,7 @@ void CanvasSystem::Start() {
   Resources::SetLoader<Sprite>(Sprite::Load);
   mouse = {};
   fingers.clear();
+  Control::Select(nullptr);
 }
 
 void CanvasSystem::DispatchPointers() {

@@ -20,6 +20,8 @@ class Graphic : public Widget {
   virtual void Paint(Painter& painter, Rect area) = 0;
 
   Color color;
+  /// Multiplies `color`, shadow and gradient included. A button sets it to show its state.
+  Color tint = Colors::White;
   bool catchesPointer = true;
   std::optional<DropShadow> shadow;
   std::optional<VerticalGradient> gradient;

@@ -10,6 +10,16 @@ void PointerWatch::OnPointerExit() {
   if (onExit) onExit();
 }
 
+namespace {
+
+Ref<Control> selected;
+
+}  // namespace
+
+bool Control::Selected() const { return selected.Get() == this; }
+
+void Control::Select(Control* control) { selected = control; }
+
 bool Control::Usable() const {
   if (!Running() || !interactable) return false;
   for (const Node* node = &Owner(); node; node = node->Parent()) {

@@ -105,7 +105,9 @@ void TankGauge::BuildTexts(UiRect& face) {
   count->Box().size = {150, 54};
   count->align = TextAlign::Midline;
 
+  // Only the count and the words glow; the capacity is in the font's plain lettering, even when the tank is full.
   capacity = &Text(face, 20, -29);
+  capacity->material = nullptr;
 
   status = &Notebook::Fit(Text(face, 15, StatusY), 8);
   status->Box().size = {StatusWidth, 18};

@@ -17,21 +17,21 @@ constexpr Color DialBlue{0.42f, 0.74f, 1};
 constexpr Color DialGreen{0.36f, 1, 0.5f};
 constexpr Color DialAmber{1, 0.72f, 0.25f};
 
-// Degrees clockwise from straight down.
+// The arc starts this many degrees clockwise from straight down, and spans this much of a full circle.
 constexpr float DialStart = 30;
-constexpr float DialArc = 300;
+constexpr float DialArc = 300.0f / 360;
 
 constexpr float Size = 220;
 constexpr float BoltRadius = 103;
 constexpr float StateY = -42;
 
-constexpr float AngleOf(float charge) { return DialStart + DialArc * charge; }
+constexpr float AngleOf(float charge) { return DialStart + 360 * DialArc * charge; }
 
 /// The part of a ring between two charges.
 Image& ArcRing(UiRect& dial, std::string name, Color color, float size, float from, float to) {
   Image& ring = UiKit::RingImage(dial, std::move(name), color, size);
   ring.mode = Image::Mode::Radial;
-  ring.fill = (to - from) * DialArc / 360;
+  ring.fill = (to - from) * DialArc;
   ring.SetTilt(-AngleOf(from));
   return ring;
 }
@@ -106,7 +106,7 @@ void ChargeDial::Update(const PunchRig& rig) {
 
   const Reading reading = Reading::Of(rig);
   dial.SetScale(reading.scale);
-  fill->fill = reading.fill * DialArc / 360;
+  fill->fill = reading.fill * DialArc;
   fill->color = figure->color = state->color = reading.color;
   needle->Show(rig.Charging());
   needle->SetTilt(180 - AngleOf(reading.fill));

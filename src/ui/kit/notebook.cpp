@@ -146,8 +146,7 @@ Image& Clip(UiRect& board, float drop) {
   return Lift(UiKit::At(Piece(board, "clip", {270, 89}), Anchor::Top, {0, -drop}), 5);
 }
 
-Image& Tape(UiRect& paper, std::string_view name, Vec2 anchor, Vec2 position, float tilt) {
-  const Vec2 size = name == "tape_s" ? Vec2(120, 44) : Vec2(170, 56);
+Image& Tape(UiRect& paper, std::string_view name, Vec2 size, Vec2 anchor, Vec2 position, float tilt) {
   Image& tape = UiStyle::Place(Piece(paper, name, size), anchor, Anchor::Center, position, size);
   tape.SetTilt(tilt);
   return tape;
@@ -158,7 +157,8 @@ Image& OvalButton(UiRect& parent, std::string label, const Oval& look, std::func
   Label& word =
       Marker(ring, std::move(label), look.fontSize, look.piece == "oval_red" ? Red : Pencil, TextAlign::Center);
   UiStyle::Fill(Fit(word, look.leastFontSize), look.margin.x, look.margin.y, look.margin.x, look.margin.y);
-  UiKit::Clickable(ring, std::move(action), look.hoverScale);
+  Button& button = UiKit::Clickable(ring, std::move(action), look.hoverScale);
+  if (look.tinted) button.Tinting(ring);
   return ring;
 }
 

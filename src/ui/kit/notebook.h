@@ -88,8 +88,8 @@ struct Clipboard {
 Clipboard Board(UiRect& parent, Vec2 boardSize, Vec2 boardOffset, Vec2 sheetSize, Vec2 sheetOffset);
 /// The steel clip, hanging by its top centre this far below the board's top edge.
 Image& Clip(UiRect& board, float drop);
-/// "tape_m" or "tape_s", by its centre.
-Image& Tape(UiRect& paper, std::string_view name, Vec2 anchor, Vec2 position, float tilt);
+/// A strip of "tape_m" or "tape_s", placed by its centre. Each sheet has its own size of tape.
+Image& Tape(UiRect& paper, std::string_view name, Vec2 size, Vec2 anchor, Vec2 position, float tilt);
 
 struct Oval {
   /// Its label is red on "oval_red", and pencil on any other.
@@ -100,6 +100,8 @@ struct Oval {
   /// Left free around the label: at each side, and above and below.
   Vec2 margin{18, 0};
   float hoverScale = 1.06f;
+  /// With a button's usual feedback of colour when it is pointed at and pressed.
+  bool tinted = false;
 };
 
 /// A word in a drawn ring, to be clicked; the caller places it.

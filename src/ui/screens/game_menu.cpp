@@ -8,6 +8,10 @@
 #include "player/player_controller.h"
 #include "ui/kit/notebook.h"
 #include "ui/kit/ui_pop.h"
+#include "ui/screens/main_menu.h"
+#include "ui/screens/map_screen.h"
+#include "ui/screens/note_reader.h"
+#include "ui/screens/safe_dial.h"
 #include "ui/screens/shop_page.h"
 #include "ui/touch/android_touch_bridge.h"
 
@@ -28,6 +32,11 @@ constexpr MoneyScrap::Look MoneyLook{.height = 96,
                                      .sumIndent = 70,
                                      .fontSize = 40,
                                      .sumRise = 2};
+
+/// The ending summary and the options do not stop it: their canvases lie above the menu's.
+bool MayToggle() {
+  return GameSession::Playing() && !MainMenu::Open() && !SafeDial::Open() && !NoteReader::Open() && !MapScreen::Open();
+}
 
 void AddKeyHint(UiRect& sheet) {
   constexpr float Height = 40;
@@ -76,14 +85,14 @@ void GameMenu::OnStart() {
 }
 
 void GameMenu::OnUpdate() {
+  // The touch button is reported only during play, so it opens the menu but never closes it.
   const bool toggled = AndroidTouchBridge::ConsumeMenu() || Input::Pressed(Key::Tab);
-  if (!Open()) {
-    if (toggled && GameSession::Playing() && !PlayerController::OverlayOpen()) Show(true);
-  } else if (toggled || Input::Pressed(Key::Escape)) {
+  if (toggled && MayToggle()) {
+    Show(!Open());
+  } else if (Open() && Input::Pressed(Key::Escape)) {
     Show(false);
-  } else if (Wallet::Money() != shownMoney) {
-    Refresh();
   }
+  if (Open() && Wallet::Money() != shownMoney) Refresh();
 }
 
 void GameMenu::Build() {

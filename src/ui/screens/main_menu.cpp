@@ -42,10 +42,9 @@ constexpr float SaveFillTime = 1;
 constexpr float SaveFillInset = 16;
 constexpr Color SaveFillColor{0.95f, 0.78f, 0.2f, 0.6f};
 
-/// A screen of the game that the menu must not open over, or under.
-bool OtherOpen() {
-  return GameMenu::Open() || SafeDial::Open() || NoteReader::Open() || MapScreen::Open() || EndingScreen::Open();
-}
+/// The screens that Esc closes, and that the menu does not open over. The ending summary is not one: its canvas lies
+/// above the menu's.
+bool OtherOpen() { return GameMenu::Open() || SafeDial::Open() || NoteReader::Open() || MapScreen::Open(); }
 
 /// The dial leaves it in sight: the code is written on it.
 bool HudCovered() {
@@ -129,7 +128,7 @@ void MainMenu::OnLateUpdate() {
 }
 
 void MainMenu::OnFocus(bool focused) {
-  if (!focused && MayOpen()) OpenPausePage();
+  if (!focused && MayOpen() && !EndingScreen::Open()) OpenPausePage();
 }
 
 void MainMenu::Build() {

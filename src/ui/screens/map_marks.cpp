@@ -33,11 +33,13 @@ struct NoteRing {
   std::string flag;
 };
 
-/// In the order in which their notes were read.
+/// In the order in which their notes were read. None without a world.
 std::vector<NoteRing> RingsOfReadNotes() {
   std::vector<NoteRing> rings;
+  const WorldDef* world = WorldBuilder::I ? WorldBuilder::I->Current() : nullptr;
+  if (!world) return rings;
   for (const std::string& id : Discovery::NotesRead()) {
-    const NoteDef* note = WorldBuilder::I->Current()->Note(id);
+    const NoteDef* note = world->Note(id);
     for (std::size_t i = 0; note && i < note->marks.size(); ++i) {
       rings.push_back({note->marks[i], id == "intro", fmt::format("ring:{}:{}", id, i)});
     }
@@ -86,7 +88,7 @@ void MapMarks::Write(const MapPlan& plan, int metresInView, float cellHalf) {
   WriteCell(cellHalf);
   WriteRooms();
 
-  const Node* door = WorldBuilder::I->ExitDoor();
+  const Node* door = WorldBuilder::I ? WorldBuilder::I->ExitDoor() : nullptr;
   const bool doorFound = door && plan.DugNear(door->Position(), DoorFound);
   if (doorFound) {
     const Vec2 at = ToMap(OnMap(door->Position()));

@@ -76,7 +76,7 @@ class Dial final : public PaperScreen {
 void Dial::Build() {
   scrap = &UiKit::At(Lift(Piece(Root(), "paper", {780, 680}, true), 6), Anchor::Center, ScrapRest).Box();
   scrap->SetTilt(-1.2f);
-  Tape(*scrap, "tape_m", Anchor::Top, {0, -6}, 0);
+  Tape(*scrap, "tape_m", {150, 50}, Anchor::Top, {0, -6}, 0);
   dialTitle = &Fit(Marker(*scrap, Loc::T("dial.title"), 54, Ink, TextAlign::Center), 30);
   UiKit::At(*dialTitle, Anchor::Top, {0, -50}, {700, 70});
   UiKit::At(Fit(Hand(*scrap, Loc::T("dial.sub"), 24, Pencil, TextAlign::Center), 16), Anchor::Top, {0, -118},
@@ -85,7 +85,9 @@ void Dial::Build() {
   verdict = &UiKit::At(Hand(*scrap, "", 28, Red, TextAlign::Center), Anchor::Bottom, {0, 128}, {700, 40});
 
   const Oval tryLook{.size = {230, 84}, .fontSize = 36};
-  const Oval awayLook{.piece = "oval_grey", .size = {200, 80}, .fontSize = 28, .leastFontSize = 28, .margin = {0, 0}};
+  // Unlike the others, the put-away button gives the usual feedback.
+  const Oval awayLook{
+      .piece = "oval_grey", .size = {200, 80}, .fontSize = 28, .leastFontSize = 28, .margin = {0, 0}, .tinted = true};
   UiKit::At(OvalButton(*scrap, Loc::T("dial.try"), tryLook, [this] { Try(); }), Anchor::Bottom, {-120, 34});
   UiKit::At(OvalButton(*scrap, Loc::T("dial.put_away"), awayLook, SafeDial::Close), Anchor::Bottom, {130, 36});
 }

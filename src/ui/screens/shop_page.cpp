@@ -19,7 +19,8 @@ namespace {
 
 constexpr float CardW = 300;
 constexpr float CardH = 560;
-constexpr float CardGap = 54;
+/// Between two cards side by side.
+constexpr float CardSpacing = 54;
 constexpr float CardTop = 120;
 
 /// Those that need nothing come first.
@@ -106,12 +107,12 @@ class ShopPage::Card final : public Widget {
 
 void ShopPage::OnCreate() {
   const std::vector<const ShopItem*> items = ItemsOnSale();
-  float x = (Box().Area().Size().x - (CardW + CardGap) * static_cast<float>(items.size()) + CardGap) / 2;
+  float x = (Box().Area().Size().x - (CardW + CardSpacing) * static_cast<float>(items.size()) + CardSpacing) / 2;
   for (const ShopItem* item : items) {
     Image& card = Lift(TopLeft(Piece(*this, "shopcard", {}), x, CardTop, CardW, CardH));
     card.SetTilt(cards.size() % 2 == 0 ? 0.6f : -0.5f);
     cards.push_back(&card.Owner().Add<Card>(*item));
-    x += CardW + CardGap;
+    x += CardW + CardSpacing;
   }
 }
 

@@ -11,5 +11,5 @@ Button* TouchOverlayBack::Add(UiRect& root, std::function<void()> close) {
   piece.Owner().SetName("AndroidOverlayBack");
   Notebook::Fit(UiStyle::Fill(Notebook::Marker(piece, Loc::T("common.back"), 34, Notebook::Ink, TextAlign::Center)),
                 18);
-  return &UiKit::OnClick(piece, std::move(close));
+  return &UiKit::OnClick(piece, std::move(close)).Tinting(piece);
 }

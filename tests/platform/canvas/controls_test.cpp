@@ -85,6 +85,43 @@ TEST_F(TouchControlsOnCanvas, AFingerEntersClicksAndLeavesUnlessCancelled) {
   EXPECT_EQ(heard, "enter click exit enter exit ");
 }
 
+TEST_F(Controls, AButtonWithFeedbackTintsItsGraphicByItsState) {
+  Button& button = panel.Owner().Add<Button>([&] { heard += "click "; }).Tinting(panel);
+  const ButtonTint look;
+  const Vec2 away{100, 100};
+  const auto tintAfter = [&](double seconds) {
+    harness.Run(seconds);
+    return panel.tint;
+  };
+  harness.MoveMouseTo(away);
+  EXPECT_EQ(tintAfter(0.2), look.normal);
+  harness.MoveMouseTo(centre);
+  harness.Step();
+  EXPECT_TRUE(panel.tint.r < 1 && panel.tint.r > look.highlighted.r) << "a sixth of the way through its fade";
+  EXPECT_EQ(tintAfter(0.2), look.highlighted);
+
+  harness.Press(MouseButton::Left);
+  EXPECT_EQ(tintAfter(0.2), look.pressed);
+  EXPECT_NEAR(harness.Draw().At(960, 540).r, 200, 2) << "the white panel, times the tint";
+  harness.MoveMouseTo(away);
+  EXPECT_EQ(tintAfter(0.2), look.pressed) << "held, though the pointer has left";
+  harness.MoveMouseTo(centre);
+  harness.Release(MouseButton::Left);
+  harness.Step();
+  harness.MoveMouseTo(away);
+  EXPECT_EQ(tintAfter(0.2), look.selected);
+  EXPECT_EQ(heard, "click ");
+
+  harness.Click();
+  EXPECT_EQ(tintAfter(0.2), look.normal) << "a press elsewhere takes the selection";
+  button.interactable = false;
+  EXPECT_EQ(tintAfter(0.2), look.disabled);
+  button.interactable = true;
+  panel.Show(false);
+  panel.Show(true);
+  EXPECT_EQ(panel.tint, look.normal) << "at once, when shown again";
+}
+
 TEST_F(Controls, ASliderFollowsThePointer) {
   UiRect& fill = panel.Box().AddChild("Fill");
   UiRect& knob = Image::Create(panel, "Knob");

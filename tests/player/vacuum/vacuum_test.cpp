@@ -13,6 +13,7 @@
 #include "rock/walls/voxel_wall.h"
 #include "support/player_world.h"
 #include "support/screen_checks.h"
+#include "ui/kit/notebook.h"
 #include "world/dressing/decor.h"
 
 namespace {
@@ -136,6 +137,27 @@ TEST(TankGauge, LightsALedForTheFirstCubeAndFitsItsWordsInEveryLanguage) {
     const auto alpha = [&](const char* led) { return canvas.FindBelow(led)->Get<Graphic>()->color.a; };
     EXPECT_GT(alpha("Led0"), 2 * alpha("Led1"));
     canvas.Destroy();
+  }
+}
+
+TEST(TankGauge, TheCapacityNeverGlowsAndTheRestTurnsToAlarmWhenFull) {
+  const PlayerWorld game;
+  Node& canvas = Canvas::Create("Gauge", 0).Owner();
+  TankGauge& gauge = TankGauge::Create(canvas, 0);
+  VacuumState vacuum;
+  vacuum.capacity = 120;
+  for (const bool full : {false, true}) {
+    vacuum.fullWarning = full;
+    gauge.Show(vacuum);
+    for (const Label* text : canvas.AllBelow<Label>()) {
+      if (text->text.starts_with("/ ")) {
+        EXPECT_EQ(text->material, nullptr) << "full " << full;
+      } else {
+        ASSERT_NE(text->material, nullptr) << text->text;
+        EXPECT_EQ(text->material == Notebook::AlarmMat(), full) << text->text;
+        EXPECT_NE(text->material, Notebook::GlowMat()) << "a copy in the gun's colour: " << text->text;
+      }
+    }
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "game/progress/wallet.h"
 #include "game/run/game_session.h"
 #include "game/save/save_system.h"
@@ -50,12 +52,18 @@ TEST_F(Ending, EachShowingCountsTheRunAnew) {
   }
 }
 
-TEST_F(Ending, NoKeyOpensAnythingBeneathIt) {
+TEST_F(Ending, TheMenusMayOpenBeneathItButNotTheMap) {
   ShowPage();
-  for (const Key key : {Key::Tab, Key::Escape, Key::M}) {
+  for (const auto& [key, shop, pause] : {std::tuple{Key::M, false, false},
+                                         {Key::Tab, true, false},
+                                         {Key::Tab, false, false},
+                                         {Key::Escape, false, true},
+                                         {Key::Escape, false, false}}) {
     game.Tap(key);
-    EXPECT_FALSE(GameMenu::Open() || MainMenu::Open() || MapScreen::Open());
-    EXPECT_TRUE(EndingScreen::Open() && !Input::CursorLocked());
+    EXPECT_FALSE(MapScreen::Open());
+    EXPECT_EQ(GameMenu::Open(), shop);
+    EXPECT_EQ(MainMenu::Open(), pause);
+    EXPECT_TRUE(EndingScreen::Open() && !Input::CursorLocked()) << "the summary keeps the cursor free";
   }
 }
 

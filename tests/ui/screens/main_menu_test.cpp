@@ -43,6 +43,14 @@ int LabelsSpellingOut(const std::string& name) {
   return count;
 }
 
+struct Padlock final : Component, ICombinationLock {
+  std::string Code() const override { return "1-2-3"; }
+  std::string DialTitle() const override { return "Padlock"; }
+  bool IsOpen() const override { return false; }
+  void Unlock() override {}
+  Ref<Referable> Lifetime() override { return this; }
+};
+
 class PauseMenu : public testing::Test {
  protected:
   PauseMenu() {
@@ -86,13 +94,6 @@ TEST_F(PauseMenu, EscapeStopsTheGameAndStepsBackToIt) {
 }
 
 TEST_F(PauseMenu, TheEscapeThatClosesAnotherScreenDoesNothingElse) {
-  struct Padlock final : Component, ICombinationLock {
-    std::string Code() const override { return "1-2-3"; }
-    std::string DialTitle() const override { return "Padlock"; }
-    bool IsOpen() const override { return false; }
-    void Unlock() override {}
-    Ref<Referable> Lifetime() override { return this; }
-  };
   Padlock& lock = Node::Create("Lock").Add<Padlock>();
   const NoteDef note{.id = "letter", .title = "A letter", .text = "Dig north."};
 
@@ -114,13 +115,45 @@ TEST_F(PauseMenu, TheEscapeThatClosesAnotherScreenDoesNothingElse) {
   }
 }
 
-TEST_F(PauseMenu, NothingOpensItBeneathTheEnding) {
+TEST_F(PauseMenu, EscAndTabOpenTheirMenusBeneathTheEndingAndTheOptionsButUnderNoOtherScreen) {
+  Padlock& lock = Node::Create("Lock").Add<Padlock>();
+  const NoteDef note{.id = "letter", .title = "A letter", .text = "Dig north."};
+  struct Case {
+    std::string beneath;
+    std::function<void()> open;
+    bool escPauses;
+    bool tabOpensShop;
+  };
+  const Case cases[]{
+      {"nothing", [] {}, true, true},
+      {"the ending summary", [] { EndingScreen::Show(); }, true, true},
+      {"the options", [] { OptionsMenu::Show({}); }, false, true},
+      {"the map", [this] { game.Tap(Key::M); }, false, false},
+      {"a note", [&] { NoteReader::Show(&note); }, false, false},
+      {"the dial", [&] { SafeDial::Show(lock); }, false, false},
+      {"the pause menu", [this] { game.Tap(Key::Escape); }, false, false},
+      {"the shop", [this] { game.Tap(Key::Tab); }, false, false},
+  };
+  const auto closeEverything = [&] {
+    if (EndingScreen::Open()) EndingScreen::Close();
+    for (int i = 0; i < 3 && PlayerController::OverlayOpen(); ++i) game.Tap(Key::Escape);
+    ASSERT_FALSE(PlayerController::OverlayOpen());
+  };
+  for (const Case& test : cases) {
+    for (const Key key : {Key::Escape, Key::Tab}) {
+      test.open();
+      game.Step();
+      game.Tap(key);
+      const bool esc = key == Key::Escape;
+      EXPECT_EQ(esc ? MainMenu::Open() : GameMenu::Open(), esc ? test.escPauses : test.tabOpensShop)
+          << (esc ? "Esc" : "Tab") << " over " << test.beneath;
+      closeEverything();
+    }
+  }
+
   EndingScreen::Show();
   game.GetEngine().SetFocused(false);
-  EXPECT_FALSE(MainMenu::Open()) << "on losing focus";
-  game.GetEngine().SetFocused(true);
-  game.Tap(Key::Escape);
-  EXPECT_FALSE(MainMenu::Open()) << "on Esc";
+  EXPECT_FALSE(MainMenu::Open()) << "losing focus does not pause beneath the summary";
 }
 
 TEST_F(PauseMenu, KeepsTheGamePausedWhenAHitStopOrTheSlowMotionEndsBeneathIt) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/run/discovery.h"
 #include "game/run/game_session.h"
 #include "game/services/loc.h"
@@ -9,6 +11,7 @@
 #include "rock/walls/voxel_wall.h"
 #include "support/game_harness.h"
 #include "support/screen_checks.h"
+#include "ui/kit/ui_kit.h"
 #include "ui/screens/map_marks.h"
 #include "ui/screens/map_plan.h"
 #include "world/building/rooms.h"
@@ -82,6 +85,26 @@ TEST_F(Map, TheDoorAppearsWhenTheDiggingComesNear) {
     Dig(door.PointToWorld({0, 1.01f, distance}));
     Reopen();
     EXPECT_EQ(FindLabel(Loc::T("map.exit")) != nullptr, shown) << distance << " m";
+  }
+}
+
+TEST_F(Map, MarksWithoutAWorldAreTheCellAndThePlayerAlone) {
+  game.StartRun(0, GameSession::GeneratedWorld);
+  ASSERT_FALSE(Discovery::NotesRead().empty());
+  const std::pair<std::string, std::function<void()>> worldless[]{
+      {"a builder before its first world", [] { Node::Create("Builder").Add<WorldBuilder>(); }},
+      {"no builder", [] { WorldBuilder::I->Owner().Destroy(); }},
+  };
+  for (const auto& [how, leaveTheWorld] : worldless) {
+    leaveTheWorld();
+    const MapPlan plan(3);
+    const int view = MapMarks::FitView(plan);
+    EXPECT_TRUE(view >= 9 && view <= MapPlan::Half) << how;
+    MapMarks& marks = UiKit::Box(Canvas::Create("Marks").Box(), "Marks").Owner().Add<MapMarks>();
+    marks.Write(plan, view, 3);
+    EXPECT_TRUE(FindLabel(Loc::T("map.cell"))) << how;
+    EXPECT_FALSE(FindLabel("?") || FindLabel(Loc::T("map.exit"))) << how;
+    marks.Owner().Parent()->Destroy();
   }
 }
 

@@ -6,6 +6,8 @@
 #include "game/progress/wallet.h"
 #include "game/run/stats.h"
 #include "game/services/settings.h"
+#include "platform/canvas/button.h"
+#include "platform/canvas/image.h"
 #include "platform/scene/scene.h"
 #include "player/fists/punch_rig.h"
 #include "player/player_controller.h"
@@ -175,7 +177,14 @@ TEST_F(OnAPhone, FingersAloneStartAGameDigSellBuyAndFindTheirWayAroundTheScreens
 
   Tap("Map");
   ASSERT_TRUE(MapScreen::Open());
-  ClickElement(game, "MapCanvas", "AndroidOverlayBack");
+  const UiRect* back = FindElement("MapCanvas", "AndroidOverlayBack");
+  ASSERT_TRUE(back);
+  const Vec2 onBack = back->ScreenRect().Center();
+  game.Finger(7, Touch::Phase::Began, onBack);
+  game.Run(0.2);
+  EXPECT_EQ(back->Owner().Get<Image>()->tint, ButtonTint{}.pressed) << "Back darkens under the finger";
+  game.Finger(7, Touch::Phase::Ended, onBack);
+  game.Step();
   ASSERT_FALSE(MapScreen::Open());
 
   Tap("Pause");

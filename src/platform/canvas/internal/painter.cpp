@@ -26,8 +26,9 @@ void Shade(std::span<Overlay::Vertex> vertices, const VerticalGradient& gradient
 Painter::Painter(Overlay& target) : overlay(target), imageMaterial(Resources::Load<Material>("UI/Image")) {}
 
 void Painter::Paint(Graphic& graphic, const Placement& where) {
-  if (graphic.color.a * where.alpha <= 0) return;
+  if (graphic.color.a * graphic.tint.a * where.alpha <= 0) return;
   placement = &where;
+  tint = graphic.tint;
   shadow = graphic.shadow;
   if (shadow) graphic.Paint(*this, where.area);
   shadow.reset();
@@ -43,7 +44,7 @@ float Painter::MipLevel(Vec2 density) const {
 }
 
 void Painter::Quad(const Brush& brush, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs) {
-  Color color = shadow ? shadow->color.WithAlpha(shadow->color.a * brush.color.a) : brush.color;
+  Color color = (shadow ? shadow->color.WithAlpha(shadow->color.a * brush.color.a) : brush.color) * tint;
   color.a *= placement->alpha;
   const Color32 packed = Color32::From(color);
   const Vec2 offset = shadow ? shadow->offset : Vec2(0);

@@ -36,6 +36,8 @@ class Painter {
   Overlay& overlay;
   MaterialPtr imageMaterial;
   const Placement* placement = nullptr;
+  /// The graphic's, for all that it paints.
+  Color tint = Colors::White;
   /// Set while a graphic's shadow is being painted.
   std::optional<Graphic::DropShadow> shadow;
 };
