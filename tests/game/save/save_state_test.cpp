@@ -1,8 +1,12 @@
 #include "game/save/save_state.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <random>
@@ -42,6 +46,34 @@ Valuable* TreasureWithId(std::string_view saveId) {
   const auto found = std::ranges::find(Valuable::All, saveId, &Valuable::saveId);
   return found == Valuable::All.end() ? nullptr : *found;
 }
+
+/// A folder that takes no new files while it lives: closed to writing by its mode, and, since modes do not stop the
+/// superuser, made unchangeable too.
+class LockedFolder {
+ public:
+  explicit LockedFolder(std::filesystem::path folder) : path(std::move(folder)) {
+    chmod(path.c_str(), 0555);
+    if (geteuid() == 0) Freeze(true);
+  }
+  ~LockedFolder() {
+    if (geteuid() == 0) Freeze(false);
+    chmod(path.c_str(), 0755);
+  }
+  LockedFolder(const LockedFolder&) = delete;
+  LockedFolder& operator=(const LockedFolder&) = delete;
+
+ private:
+  void Freeze(bool frozen) const {
+    const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int flags = 0;
+    ioctl(folder, FS_IOC_GETFLAGS, &flags);
+    flags = frozen ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    ioctl(folder, FS_IOC_SETFLAGS, &flags);
+    close(folder);
+  }
+
+  std::filesystem::path path;
+};
 
 class Saves : public testing::Test {
  protected:
@@ -276,6 +308,21 @@ TEST(SavedRun, ACountBeyondWhatTheWorldHoldsIsDamage) {
   EXPECT_FALSE(decodes("debris", repeated((1 << 19) + 1, cube)));
   EXPECT_TRUE(decodes("walls", Bytes(1) + Str("WallNorth") + repeated(19'200, chunk)));
   EXPECT_FALSE(decodes("walls", Bytes(1) + Str("WallNorth") + repeated(19'201, chunk)));
+}
+
+TEST_F(Saves, ASaveIntoAFolderThatTakesNoNewFilesFailsAsReadOnlyAndKeepsTheGoodOne) {
+  game.StartRun();
+  game.FinishWrites();
+  const std::optional<std::string> good = Files::Read(SaveSystem::FileOf(0));
+  ASSERT_TRUE(good);
+  {
+    const LockedFolder locked(SaveSystem::FileOf(0).parent_path());
+    EXPECT_FALSE(SaveSystem::Save(0, true));
+  }
+  EXPECT_EQ(SaveSystem::LastTrouble(), SaveSystem::Trouble::ReadOnly);
+  EXPECT_EQ(SaveSystem::FailureText(SaveSystem::Trouble::ReadOnly), "save.failed_read_only");
+  EXPECT_EQ(Files::Read(SaveSystem::FileOf(0)), good);
+  EXPECT_TRUE(SaveSystem::Save(0, true));
 }
 
 TEST_F(Saves, TellOnceOfASaveThatFailedUnaskedUntilOneSucceeds) {
