@@ -99,7 +99,7 @@ class Decoder {
     run.treasures = List(TreasureBytes, [&] {
       return Treasure{in.String(), in.String(), Treasure::State{in.Byte()}, Pose()};
     });
-    AtMost(MostTreasures, run.treasures->size());
+    if (run.treasures->size() > MostTreasures) in.Fail();
   }
 
   void Vacuum() {
