@@ -146,8 +146,8 @@ Image& Clip(UiRect& board, float drop) {
   return Lift(UiKit::At(Piece(board, "clip", {270, 89}), Anchor::Top, {0, -drop}), 5);
 }
 
-Image& Tape(UiRect& paper, std::string_view name, Vec2 size, Vec2 anchor, Vec2 position, float tilt) {
-  Image& tape = UiStyle::Place(Piece(paper, name, size), anchor, Anchor::Center, position, size);
+Image& Tape(UiRect& paper, const TapeStrip& strip, Vec2 anchor, Vec2 position, float tilt) {
+  Image& tape = UiStyle::Place(Piece(paper, strip.sprite, strip.size), anchor, Anchor::Center, position, strip.size);
   tape.SetTilt(tilt);
   return tape;
 }

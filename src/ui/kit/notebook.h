@@ -88,8 +88,19 @@ struct Clipboard {
 Clipboard Board(UiRect& parent, Vec2 boardSize, Vec2 boardOffset, Vec2 sheetSize, Vec2 sheetOffset);
 /// The steel clip, hanging by its top centre this far below the board's top edge.
 Image& Clip(UiRect& board, float drop);
-/// A strip of "tape_m" or "tape_s", placed by its centre. Each sheet has its own size of tape.
-Image& Tape(UiRect& paper, std::string_view name, Vec2 size, Vec2 anchor, Vec2 position, float tilt);
+/// A sprite of tape at the size that a kind of sheet is held by.
+struct TapeStrip {
+  std::string_view sprite;
+  Vec2 size;
+};
+/// The title's sheet and the questions asked over it.
+inline constexpr TapeStrip SheetTape{"tape_m", {170, 56}};
+/// The map, a note and the dial's scrap, held by narrower strips.
+inline constexpr TapeStrip PageTape{"tape_m", {150, 50}};
+inline constexpr TapeStrip SmallTape{"tape_s", {120, 44}};
+
+/// A strip of tape, placed by its centre.
+Image& Tape(UiRect& paper, const TapeStrip& strip, Vec2 anchor, Vec2 position, float tilt);
 
 struct Oval {
   /// Its label is red on "oval_red", and pencil on any other.

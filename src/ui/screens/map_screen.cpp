@@ -55,8 +55,8 @@ class Map final : public PaperScreen {
 void Map::Build() {
   page = &UiKit::At(Lift(Piece(Root(), "paper", {1040, 1000}, true), 8), Anchor::Center, {0, 6}).Box();
   page->SetTilt(0.8f);
-  Tape(*page, "tape_m", {150, 50}, Anchor::TopLeft, {80, -18}, 30);
-  Tape(*page, "tape_m", {150, 50}, Anchor::BottomRight, {-80, 18}, 30);
+  Tape(*page, PageTape, Anchor::TopLeft, {80, -18}, 30);
+  Tape(*page, PageTape, Anchor::BottomRight, {-80, 18}, 30);
   TopLeft(Marker(*page, Loc::T("map.title"), 50, Ink, TextAlign::TopLeft), 120, 54, 300, 64);
   Label& north = Hand(*page, Loc::T("map.north"), 30, Ink, TextAlign::Center);
   UiStyle::Place(north, Anchor::Top, Anchor::Center, {0, -110}, {260, 40});

@@ -69,8 +69,8 @@ class Reader final : public PaperScreen {
 
 void Reader::Build() {
   page = &Lift(Piece(Root(), "paper", {860, 960}, true), 8);
-  Tape(*page, "tape_m", {150, 50}, Anchor::TopLeft, {70, -16}, 32);
-  Tape(*page, "tape_m", {150, 50}, Anchor::TopRight, {-70, -16}, -28);
+  Tape(*page, PageTape, Anchor::TopLeft, {70, -16}, 32);
+  Tape(*page, PageTape, Anchor::TopRight, {-70, -16}, -28);
 
   title = &TopLeft(Fit(Marker(*page, "", 52, Ink, TextAlign::TopLeft), 32), 110, 70, 680, 70);
   body = &TopLeft(Fit(Hand(*page, "", 33, Blue, TextAlign::TopLeft), 22), 112, 160, 660, 640);

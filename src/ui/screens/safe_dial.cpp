@@ -76,7 +76,7 @@ class Dial final : public PaperScreen {
 void Dial::Build() {
   scrap = &UiKit::At(Lift(Piece(Root(), "paper", {780, 680}, true), 6), Anchor::Center, ScrapRest).Box();
   scrap->SetTilt(-1.2f);
-  Tape(*scrap, "tape_m", {150, 50}, Anchor::Top, {0, -6}, 0);
+  Tape(*scrap, PageTape, Anchor::Top, {0, -6}, 0);
   dialTitle = &Fit(Marker(*scrap, Loc::T("dial.title"), 54, Ink, TextAlign::Center), 30);
   UiKit::At(*dialTitle, Anchor::Top, {0, -50}, {700, 70});
   UiKit::At(Fit(Hand(*scrap, Loc::T("dial.sub"), 24, Pencil, TextAlign::Center), 16), Anchor::Top, {0, -118},

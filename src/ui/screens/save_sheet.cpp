@@ -83,7 +83,7 @@ void SaveSheet::OnUpdate() {
 
 void SaveSheet::Build(const Wording& wording, Color headColour) {
   page->SetTilt(-1.6f);
-  Tape(*page, "tape_m", {170, 56}, Anchor::Top, {-30, -6}, 4);
+  Tape(*page, SheetTape, Anchor::Top, {-30, -6}, 4);
   TopLeft(Fit(Marker(*page, wording.head, 56, headColour, TextAlign::TopLeft), 36), 64, 54, 450, 72);
   TopLeft(Piece(*page, "underline", {}), 60, 120, 380, 34);
   TopLeft(Verbatim(Explanation(*page, wording.body)), 68, 158, 430, 110);

@@ -98,9 +98,9 @@ void TitleScreen::BuildSheet() {
   paper.SetTilt(1.4f);
   sheetGroup = paper.Owner().Add<CanvasGroup>();
 
-  Tape(paper, "tape_m", {170, 56}, Anchor::TopLeft, {70, -14}, 33);
-  Tape(paper, "tape_m", {170, 56}, Anchor::TopRight, {-70, -14}, -29);
-  Tape(paper, "tape_s", {120, 44}, Anchor::Bottom, {40, 6}, -4);
+  Tape(paper, SheetTape, Anchor::TopLeft, {70, -14}, 33);
+  Tape(paper, SheetTape, Anchor::TopRight, {-70, -14}, -29);
+  Tape(paper, SmallTape, Anchor::Bottom, {40, 6}, -4);
   title = TopLeft(Fit(Marker(paper, "", 84, Ink, TextAlign::TopLeft), 48), 92, 48, 520, 96);
   underline = TopLeft(Piece(paper, "underline", {}), 90, 132, 440, 40);
   list = AddList(paper);
@@ -179,7 +179,7 @@ void TitleScreen::ShowConfirm(int slot, const Header& header) {
   UiRect& paper = Lift(Piece(*canvasRoot, "paper_plain", {}, true), 16);
   confirmSheet = UiStyle::Place(paper, Anchor::Left, Anchor::Center, {980, -40}, {ConfirmW, ConfirmH});
   paper.SetTilt(-2.6f);
-  Tape(paper, "tape_m", {170, 56}, Anchor::Top, {-30, -6}, 4);
+  Tape(paper, SheetTape, Anchor::Top, {-30, -6}, 4);
   TopLeft(Fit(Marker(paper, Loc::T("title.sure"), 64, Red, TextAlign::TopLeft), 40), 70, 62, 450, 80);
   TopLeft(Piece(paper, "underline", {}), 66, 138, 380, 34);
   TopLeft(Explanation(paper, Loc::F("title.overwrite_body", slot + 1, SlotText::Short(header))), 74, 182, 430, 120);
