@@ -66,7 +66,7 @@ class PauseMenu : public testing::Test {
 
   void SaveIntoSecondSlotAs(const std::string& name) {
     OpenSavePage();
-    ClickWords(game, "SLOT 2 – EMPTY");
+    ClickWords(game, "SLOT 2\u00A0– EMPTY");
     game.Type(name);
     game.Step();
     game.Tap(Key::Enter);
@@ -218,7 +218,7 @@ TEST_F(PauseMenu, TheRunMovesToTheSlotThatItIsSavedIn) {
   ClickText(game, "pause.save_game");
   ClickElement(game, "Rows", "close");
   ClickText(game, "save.delete_yes");
-  EXPECT_TRUE(FindLabel("SLOT 2 – EMPTY"));
+  EXPECT_TRUE(FindLabel("SLOT 2\u00A0– EMPTY"));
   EXPECT_TRUE(SaveSystem::Exists(0));
 }
 
