@@ -45,14 +45,18 @@ TEST_P(Notes, TheLongestFitTheirPage) {
 /// Each line's last word and first character, as the reader has broken the text.
 struct LineEnds {
   std::u32string lastWord;
-  char32_t first;
+  char32_t first = 0;
 };
 
 std::vector<LineEnds> EndsOfLines(Label& label) {
   const std::u32string text = Utf8::Decode(label.text);
   std::vector<LineEnds> ends;
   for (const PlacedGlyph& placed : label.Layout().glyphs) {
-    if (placed.line == std::ssize(ends)) ends.push_back({U"", text[placed.character]});
+    // A blank line between paragraphs has no glyph, and so no ends.
+    if (placed.line >= std::ssize(ends)) {
+      ends.resize(placed.line + 1);
+      ends.back().first = text[placed.character];
+    }
     std::u32string& word = ends.back().lastWord;
     const bool gap = placed.character > 0 && Utf8::IsSpace(text[placed.character - 1]);
     word = (gap ? U"" : word) + text[placed.character];
@@ -65,7 +69,9 @@ TEST_P(Notes, NoLineEndsOnAOneLetterWordNorBeginsWithADashOrADot) {
   Loc::SetLanguage(GetParam().Code);
   // Polish and Russian keep a word of one letter with the word after it.
   const bool keepsOneLetter = GetParam().Code == "pl" || GetParam().Code == "ru";
-  for (const NoteDef& note : LongestNotes(20, 160)) {
+  std::vector<NoteDef> notes = LongestNotes(20, 160);
+  for (const auto* intro : {"note.intro.text", "note.intro_plain.text"}) notes.push_back({.text = Loc::T(intro)});
+  for (const NoteDef& note : notes) {
     NoteReader::Show(&note);
     game.Step();
     Label* body = FindLabel(note.text);
