@@ -1,9 +1,9 @@
 #include "ui/touch/touch_controls.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <fmt/format.h>
 
 #include "game/services/loc.h"
 #include "platform/canvas/label.h"

@@ -54,7 +54,7 @@ TEST_F(SaveNames, TheGamesListSparesInnocentNames) {
     EXPECT_EQ(SaveNameFilter::ForStore(innocent), innocent);
   }
   for (const std::string rude : {"shithead", "Scheiße", "putain", "gilipollas", "caralho", "kurwa", "siktir", "сука",
-                                  "ちんこ", "병신", "傻逼", "幹你娘"}) {
+                                 "ちんこ", "병신", "傻逼", "幹你娘"}) {
     EXPECT_NE(SaveNameFilter::ForStore(rude), rude);
   }
 }

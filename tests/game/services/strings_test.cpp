@@ -1,12 +1,11 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <unicode/uchar.h>
 
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
-
-#include <unicode/uchar.h>
 
 #include "game/progress/progress.h"
 #include "game/services/loc.h"

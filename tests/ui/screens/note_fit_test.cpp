@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <string>
-
-#include <unicode/uchar.h>
 
 #include "game/services/loc.h"
 #include "platform/text/utf8.h"

@@ -40,7 +40,8 @@ float FarthestInk(const TouchControls::Control& control) {
     const Vec2 half = placed.glyph->ink.Size() * layout.fontSize / 2.0f;
     const Rect ink{quad.Center() - half, quad.Center() + half};
     for (const Vec2& corner : ink.Corners()) {
-      farthest = std::max(farthest, Length(control.image->Box().PointFromScreen(control.label->Box().PointToScreen(corner))));
+      farthest =
+          std::max(farthest, Length(control.image->Box().PointFromScreen(control.label->Box().PointToScreen(corner))));
     }
   }
   return farthest;
@@ -107,7 +108,8 @@ TEST(TouchHud, ChangesItsCaptionsWithTheLanguage) {
   game.Step();
   std::vector<std::string> shown;
   for (const Label* label : Scene::FindNode("PlayerSafeArea")->AllBelow<Label>()) shown.push_back(label->text);
-  EXPECT_EQ(shown, (std::vector<std::string>{"앉기", "도구", "정지", "강화", "지도", "점프", "치기", "모으기", "사용"}));
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{"앉기", "도구", "정지", "강화", "지도", "점프", "치기", "모으기", "사용"}));
 }
 
 }  // namespace
