@@ -60,7 +60,7 @@ TEST_F(TouchCaptions, AreTheChineseBuildsOwnInSimplifiedChinese) {
   const std::map<std::string, std::string> chinese{
       {"touch.crouch", "蹲下"}, {"touch.tool", "换道具"}, {"touch.pause", "暂停"}, {"touch.menu", "菜单"},
       {"touch.map", "地图"},    {"touch.jump", "跳跃"},   {"touch.punch", "出拳"}, {"touch.charge", "蓄力"},
-      {"touch.use", "互动"},    {"touch.place", "放置"}};
+      {"touch.use", "互动"},    {"touch.place", "放置"},  {"touch.suck", "吸尘"},  {"touch.blow", "反吹"}};
   for (const auto& [key, text] : chinese) EXPECT_EQ(Loc::Raw(key, "zh-Hans"), text) << key;
   // The tank gauge and the key hints call them so too.
   EXPECT_EQ(Loc::Raw("touch.suck", "zh-Hans"), Loc::Raw("vacuum.suck", "zh-Hans"));
