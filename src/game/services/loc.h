@@ -28,6 +28,8 @@ struct Language {
 
 inline constexpr std::string_view PrefKey = "KVL.language";
 inline constexpr std::string_view TablePath = "Localization/Strings";
+/// Between the parts of a line of details. It holds on to what comes before it, so no line begins with it.
+inline constexpr std::string_view Dot = "\u00A0· ";
 
 /// English first.
 extern const std::array<Language, 12> All;

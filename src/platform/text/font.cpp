@@ -30,7 +30,10 @@ FontPtr Font::BuiltIn() { return Resources::Load<Font>("Fonts/BuiltIn"); }
 
 const Font::Link& Font::LinkFor(char32_t character) const {
   if (IsInvisible(character)) return chain.front();
-  const auto found = std::ranges::find_if(chain, [&](const Link& link) { return GlyphIn(link, character); });
+  const auto draws = [&](const Link& link) {
+    return link.leaves.find(character) == std::u32string::npos && GlyphIn(link, character);
+  };
+  const auto found = std::ranges::find_if(chain, draws);
   return found == chain.end() ? chain.front() : *found;
 }
 

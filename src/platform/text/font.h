@@ -15,6 +15,8 @@ class Font {
     /// Added to every stroke, in em.
     float weight = 0;
     float scale = 1;
+    /// Characters that the typeface has but draws in a way that misreads here; the later links draw them.
+    std::u32string leaves;
   };
 
   /// Null when none of the typefaces is installed.

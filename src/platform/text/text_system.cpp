@@ -4,6 +4,7 @@
 #include "platform/scene/resources.h"
 #include "platform/text/font.h"
 #include "platform/text/internal/text_material.h"
+#include "platform/text/utf8.h"
 
 namespace {
 
@@ -12,12 +13,14 @@ constexpr int GlyphsPerFrame = 2;
 
 constexpr std::string_view FontList = "Fonts/fonts";
 
-/// From "FAMILY[:STYLE] [±WEIGHT] [*SCALE]".
+/// From "FAMILY[:STYLE] [±WEIGHT] [*SCALE] [!CHARACTERS]".
 Font::Link ParseLink(std::string_view text) {
   Font::Link link;
   for (const std::string_view word : Split(text, ' ')) {
     if (word.starts_with('*')) {
       link.scale = ParseFloat(word.substr(1)).value_or(1);
+    } else if (word.starts_with('!')) {
+      link.leaves += Utf8::Decode(word.substr(1));
     } else if (const auto weight = ParseFloat(word)) {
       link.weight = *weight;
     } else {

@@ -235,5 +235,6 @@ Routine MainMenu::SaveTo(int slot, std::optional<std::string> name) {
   rows->catchesPointer = true;
   const bool saved = MoveRunTo(slot, std::move(name));
   SetPage(Page::Pause);
-  hint->text = saved ? Loc::F("save.saved_to", slot + 1) : Loc::T(SaveSystem::FailureText(SaveSystem::LastTrouble()));
+  const std::string failure = Loc::T(SaveSystem::FailureText(SaveSystem::LastTrouble()));
+  hint->text = saved ? Loc::F("save.saved_to", slot + 1) : Loc::F("save.failed_lead", failure);
 }

@@ -19,6 +19,10 @@ using namespace Notebook;
 
 constexpr int SortingOrder = 23;
 constexpr float UsualCellHalf = 3;
+// Down from the page's top edge. The arrow stands on end, so its 44 of length run from -56 to -100; the label's box
+// lies below that, since Japanese, Korean and Chinese letters fill the whole of it.
+constexpr float NeedleAt = -78;
+constexpr float NorthAt = -122;
 
 class Map final : public PaperScreen {
  public:
@@ -59,8 +63,8 @@ void Map::Build() {
   Tape(*page, PageTape, Anchor::BottomRight, {-80, 18}, 30);
   TopLeft(Marker(*page, Loc::T("map.title"), 50, Ink, TextAlign::TopLeft), 120, 54, 300, 64);
   Label& north = Hand(*page, Loc::T("map.north"), 30, Ink, TextAlign::Center);
-  UiStyle::Place(north, Anchor::Top, Anchor::Center, {0, -110}, {260, 40});
-  Image& needle = UiStyle::Place(Piece(*page, "arrow", {44, 30}), Anchor::Top, Anchor::Center, {0, -78}, {44, 30});
+  UiStyle::Place(north, Anchor::Top, Anchor::Center, {0, NorthAt}, {260, 40});
+  Image& needle = UiStyle::Place(Piece(*page, "arrow", {44, 30}), Anchor::Top, Anchor::Center, {0, NeedleAt}, {44, 30});
   needle.SetTilt(90);
   needle.color = Ink;
 

@@ -89,7 +89,7 @@ void Reader::Build() {
 void Reader::Fill(const NoteDef& note, bool readBefore) {
   title->text = note.title;
   body->text = note.text;
-  author->text = note.author.empty() ? "" : "– " + note.author;
+  author->text = note.author.empty() ? "" : "- " + note.author;
   footer->text = note.marks.empty() ? "" : Loc::T(readBefore ? "note.footer_on_map" : "note.footer_marked");
 }
 

@@ -16,6 +16,10 @@ namespace {
 
 constexpr float EntryH = 40;
 constexpr float ListMargin = 15;
+constexpr float NameSize = 28;
+/// Korean's marker face draws its syllables about two thirds as tall as the other faces draw capitals and hanzi, which
+/// shows only where all the languages stand in one list.
+constexpr float KoreanNameLift = 1.45f;
 
 /// In the order of the list.
 enum class Group { English, Latin, Cyrillic, Cjk };
@@ -40,7 +44,8 @@ std::vector<Loc::Language> ListOrder() {
 /// In the language's own lettering, so that whoever reads it can find it.
 Label& NameOf(const Loc::Language& language, UiRect& list) {
   const Color colour = language.Code == Loc::Current() ? Red : Ink;
-  Label& name = Text(list, FontFor("Marker", language.Code), std::string(language.NativeName), 28, colour,
+  const float size = language.Code == "ko" ? NameSize * KoreanNameLift : NameSize;
+  Label& name = Text(list, FontFor("Marker", language.Code), std::string(language.NativeName), size, colour,
                      TextAlign::MidlineLeft);
   name.bold = GroupOf(language) == Group::Cjk;
   return name;

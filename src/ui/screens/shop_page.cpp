@@ -38,7 +38,7 @@ std::string SupplyNote(const ShopItem& item) {
   const float cooldown = Progress::CooldownLeft(item.id);
   const std::string carried = count > 0 ? Loc::F("shop.you_carry", count) : "";
   const std::string priceUp = cooldown > 1 ? Loc::F("shop.price_up", CeilToInt(cooldown / 60)) : "";
-  return carried + (carried.empty() || priceUp.empty() ? "" : " · ") + priceUp;
+  return carried + (carried.empty() || priceUp.empty() ? "" : std::string(Loc::Dot)) + priceUp;
 }
 
 std::string Note(const ShopItem& item) {

@@ -12,10 +12,12 @@ std::string Heading(int slot, const std::optional<SaveSystem::Header>& header) {
 }
 
 std::string Played(float seconds) { return Loc::F("save.played", Loc::Time(seconds)); }
-std::string Short(const SaveSystem::Header& header) { return Played(header.playTime) + " · $" + Loc::N(header.money); }
+std::string Short(const SaveSystem::Header& header) {
+  return Played(header.playTime) + std::string(Loc::Dot) + "$" + Loc::N(header.money);
+}
 
 std::string Long(const std::string& lead, const SaveSystem::Header& header) {
-  return lead + " · " + Short(header) + " · " + Loc::Date(header.Saved());
+  return lead + std::string(Loc::Dot) + Short(header) + std::string(Loc::Dot) + Loc::Date(header.Saved());
 }
 
 }  // namespace SlotText

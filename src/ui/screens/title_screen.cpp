@@ -128,7 +128,7 @@ std::vector<TitleScreen::Choice> TitleScreen::StartChoices() {
   std::vector<Choice> choices;
   if (const std::optional<SlotSave> last = MostRecentSlot()) {
     choices.push_back({.label = Loc::T("title.continue"),
-                       .sub = last->header.Title(last->slot) + " · " + SlotText::Short(last->header),
+                       .sub = last->header.Title(last->slot) + std::string(Loc::Dot) + SlotText::Short(last->header),
                        .click = [slot = last->slot] { GameSession::Continue(slot); }});
   }
   choices.push_back({.label = Loc::T("title.new_game"), .click = [this] { SetPage(Page::NewSlots); }});

@@ -29,7 +29,7 @@ constexpr std::array RowIcons{"up_speed", "up_area", "up_power", "up_range", "up
 std::string LevelLine(const Progress::Upgrade& upgrade, int level) {
   const std::string line =
       level < upgrade.MaxLevel() ? Loc::F("upgrade.level", level, upgrade.MaxLevel()) : Loc::T("upgrade.level_max");
-  return upgrade.group == "FISTS" ? line : line + " · " + upgrade.valueText(level);
+  return upgrade.group == "FISTS" ? line : line + std::string(Loc::Dot) + upgrade.valueText(level);
 }
 
 }  // namespace

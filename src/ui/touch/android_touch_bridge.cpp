@@ -7,6 +7,7 @@
 
 #include "game/run/game_session.h"
 #include "game/run/scene_fader.h"
+#include "game/services/loc.h"
 #include "game/services/render_probe.h"
 #include "game/services/settings.h"
 #include "platform/canvas/image.h"
@@ -97,11 +98,13 @@ void Bridge::OnCreate() {
 void Bridge::OnEnable() {
   Scene::Loaded.Subscribe(*this, [this](const std::string& scene) { ClearForScene(scene); });
   GameSession::Started.Subscribe(*this, [this] { Hide(); });
+  Loc::Changed.Subscribe(*this, [this] { controls->Retitle(); });
 }
 
 void Bridge::OnDisable() {
   Scene::Loaded.Unsubscribe(*this);
   GameSession::Started.Unsubscribe(*this);
+  Loc::Changed.Unsubscribe(*this);
   Hide();
 }
 
@@ -231,8 +234,8 @@ void Bridge::RefreshContext() {
   if (current != std::exchange(equipped, current)) {
     Cancel(Role::Primary);
     Cancel(Role::Alt);
-    controls->Get(Role::Primary).label->text = hands ? "出拳" : vacuum ? "吸尘" : "放置";
-    controls->Get(Role::Alt).label->text = vacuum ? "反吹" : "蓄力";
+    controls->SetCaption(Role::Primary, hands ? "touch.punch" : vacuum ? "touch.suck" : "touch.place");
+    controls->SetCaption(Role::Alt, vacuum ? "touch.blow" : "touch.charge");
   }
   Visible(Role::Primary, hands || vacuum || canPlace);
   Visible(Role::Alt, hands || vacuum);

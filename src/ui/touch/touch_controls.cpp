@@ -1,7 +1,11 @@
 #include "ui/touch/touch_controls.h"
 
-#include <algorithm>
+#include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "game/services/loc.h"
 #include "platform/canvas/label.h"
 #include "platform/scene/resources.h"
 #include "platform/system/display.h"
@@ -13,6 +17,8 @@ constexpr int SortingOrder = 100;
 /// The view turns under any free finger to the right of this share of the safe area.
 constexpr float LookAreaFrom = 0.43f;
 constexpr float LargestCaption = 29;
+/// A caption that will not fit its disc at its own size shrinks, at most to this.
+constexpr float SmallestCaption = 11;
 
 constexpr Color Slate{0.11f, 0.16f, 0.2f, 0.76f};
 constexpr Color Highlight{0.42f, 0.75f, 0.8f, 0.92f};
@@ -20,6 +26,7 @@ constexpr Color Highlight{0.42f, 0.75f, 0.8f, 0.92f};
 struct Layout {
   TouchRole role;
   const char* name;
+  /// The key of its caption in the string table.
   const char* caption;
   Vec2 anchor;
   Vec2 center;
@@ -30,15 +37,15 @@ struct Layout {
 /// In the order of picking.
 const Layout Layouts[] = {
     {TouchRole::Stick, "Stick", nullptr, Anchor::BottomLeft, {124, 133}, 184, {0.67f, 0.81f, 0.85f, 0.52f}},
-    {TouchRole::Crouch, "Crouch", "蹲下", Anchor::BottomLeft, {262, 60}, 66},
-    {TouchRole::Tool, "Tool", "换道具", Anchor::BottomLeft, {341, 60}, 72},
-    {TouchRole::Pause, "Pause", "暂停", Anchor::TopLeft, {49, -110}, 62},
-    {TouchRole::Menu, "Menu", "菜单", Anchor::TopLeft, {120, -110}, 62},
-    {TouchRole::Map, "Map", "地图", Anchor::TopLeft, {191, -110}, 62},
-    {TouchRole::Jump, "Jump", "跳跃", Anchor::BottomRight, {-177, 65}, 83},
-    {TouchRole::Primary, "Primary", "出拳", Anchor::BottomRight, {-79, 94}, 103, {0.09f, 0.44f, 0.52f, 0.84f}},
-    {TouchRole::Alt, "Alt", "蓄力", Anchor::BottomRight, {-188, 158}, 78},
-    {TouchRole::Interact, "Interact", "互动", Anchor::BottomRight, {-78, 199}, 83, {0.1f, 0.4f, 0.34f, 0.88f}},
+    {TouchRole::Crouch, "Crouch", "touch.crouch", Anchor::BottomLeft, {262, 60}, 66},
+    {TouchRole::Tool, "Tool", "touch.tool", Anchor::BottomLeft, {341, 60}, 72},
+    {TouchRole::Pause, "Pause", "touch.pause", Anchor::TopLeft, {49, -110}, 62},
+    {TouchRole::Menu, "Menu", "touch.menu", Anchor::TopLeft, {120, -110}, 62},
+    {TouchRole::Map, "Map", "touch.map", Anchor::TopLeft, {191, -110}, 62},
+    {TouchRole::Jump, "Jump", "touch.jump", Anchor::BottomRight, {-177, 65}, 83},
+    {TouchRole::Primary, "Primary", "touch.punch", Anchor::BottomRight, {-79, 94}, 103, {0.09f, 0.44f, 0.52f, 0.84f}},
+    {TouchRole::Alt, "Alt", "touch.charge", Anchor::BottomRight, {-188, 158}, 78},
+    {TouchRole::Interact, "Interact", "touch.use", Anchor::BottomRight, {-78, 199}, 83, {0.1f, 0.4f, 0.34f, 0.88f}},
 };
 
 SpritePtr Disc(bool hollow) {
@@ -57,11 +64,24 @@ Image& AddDisc(UiRect& parent, const char* name, Color tint, SpritePtr sprite) {
   return image;
 }
 
+/// A plain sans in the letter forms of the language's own country.
+FontPtr CaptionFont() {
+  if (FontPtr own = Resources::Load<Font>(fmt::format("Fonts/Lang/{}/Touch", Loc::Current()))) return own;
+  return Resources::Load<Font>(Loc::Cjk() ? "Fonts/NotoSansSC-Bold" : "Fonts/Touch");
+}
+
+/// As wide as the disc is at the top and bottom of a line of that size, so that no letter runs over its rim.
+float CaptionWidth(float diameter, float fontSize) {
+  const float radius = diameter / 2;
+  return 2 * std::sqrt(radius * radius - fontSize * fontSize / 4);
+}
+
 Label& AddCaption(UiRect& button, const Layout& layout) {
-  Label& label = UiStyle::Fill(Label::Create(button, "Label"));
-  label.text = layout.caption;
-  label.font = Resources::Load<Font>("Fonts/NotoSansSC-Bold");
+  Label& label = Label::Create(button, "Label");
   label.fontSize = std::nearbyint(std::min(0.3f * layout.diameter, LargestCaption));
+  label.minFontSize = SmallestCaption;
+  UiStyle::Place(label, Anchor::Center, Anchor::Center, Vec2(0),
+                 {CaptionWidth(layout.diameter, label.fontSize), layout.diameter});
   label.align = TextAlign::Center;
   label.color = Colors::White.WithAlpha(0.97f);
   return label;
@@ -71,7 +91,12 @@ Label& AddCaption(UiRect& button, const Layout& layout) {
 TouchControls::Control AddControl(UiRect& safeRoot, const Layout& layout, const SpritePtr& disc) {
   Image& image = AddDisc(safeRoot, layout.name, layout.tint, layout.caption ? disc : Disc(true));
   UiStyle::Place(image, layout.anchor, Anchor::Center, layout.center, Vec2(layout.diameter));
-  return {layout.role, &image, layout.caption ? &AddCaption(image, layout) : nullptr, layout.tint};
+  TouchControls::Control control{layout.role, &image, nullptr, layout.tint};
+  if (layout.caption) {
+    control.label = &AddCaption(image, layout);
+    control.caption = layout.caption;
+  }
+  return control;
 }
 
 }  // namespace
@@ -89,6 +114,22 @@ TouchControls::TouchControls(Node& parent) {
   for (const Layout& layout : Layouts) controls.push_back(AddControl(*safeRoot, layout, disc));
   Image& knobImage = AddDisc(*Get(TouchRole::Stick).image, "Knob", {0.78f, 0.9f, 0.95f, 0.52f}, disc);
   knob = &UiKit::At(knobImage, Anchor::Center, Vec2(0), Vec2(70)).Box();
+  Retitle();
+}
+
+void TouchControls::SetCaption(TouchRole role, std::string_view key) {
+  Control& control = *std::ranges::find(controls, role, &Control::role);
+  control.caption = key;
+  control.label->text = Loc::T(key);
+}
+
+void TouchControls::Retitle() {
+  const FontPtr font = CaptionFont();
+  for (Control& control : controls) {
+    if (!control.label) continue;
+    control.label->font = font;
+    control.label->text = Loc::T(control.caption);
+  }
 }
 
 bool TouchControls::Shown() const { return safeRoot->Shown(); }

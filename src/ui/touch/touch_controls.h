@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/bounds.h"
@@ -25,6 +27,8 @@ class TouchControls {
     /// Null for the stick.
     Label* label;
     Color tint;
+    /// The key of the label's text.
+    std::string caption;
   };
 
   /// Builds them, hidden, under a node that must outlive this object.
@@ -44,6 +48,10 @@ class TouchControls {
   const std::vector<Control>& All() const { return controls; }
   const Control& Get(TouchRole role) const;
   static void SetLit(const Control& control, bool lit);
+  /// Gives a captioned control the text of another key.
+  void SetCaption(TouchRole role, std::string_view key);
+  /// Writes every caption again in the current language, in its own lettering.
+  void Retitle();
 
  private:
   std::vector<Control> controls;

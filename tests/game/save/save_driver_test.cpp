@@ -78,7 +78,8 @@ int ToldOfFailures(GameHarness& game, double seconds) {
   bool shown = false;
   for (double left = seconds; left > 0; left -= 0.1) {
     game.Run(0.1);
-    const bool now = FindLabel("Could not save. Check your free space and try again.") != nullptr;
+    // Under its title the toast gives only what went wrong, or what to do about it.
+    const bool now = FindLabel("Check your free space and try again.") != nullptr;
     told += now && !shown;
     shown = now;
   }

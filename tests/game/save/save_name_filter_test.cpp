@@ -48,8 +48,15 @@ TEST_F(SaveNames, AnInnocentNameComesBackItselfWithoutACopy) {
 
 TEST_F(SaveNames, TheGamesListSparesInnocentNames) {
   EXPECT_EQ(SaveSystem::Header{.name = "Fucking granite"}.Title(0), "****ing granite");
-  const std::string innocent = "Scunthorpe Cassandra Dickens Hancock Matsushita Nazim Montenegro Ignacio";
-  EXPECT_EQ(SaveNameFilter::ForStore(innocent), innocent);
+  for (const std::string innocent :
+       {"Scunthorpe Cassandra Dickens Hancock Matsushita Nazim Montenegro Ignacio", "Asuka Vergara Porras Habite",
+        "computadora disputa Barsch götürmek", "ジャクソン やくそく", "시발점", "тебя страхуем"}) {
+    EXPECT_EQ(SaveNameFilter::ForStore(innocent), innocent);
+  }
+  for (const std::string rude : {"shithead", "Scheiße", "putain", "gilipollas", "caralho", "kurwa", "siktir", "сука",
+                                 "ちんこ", "병신", "傻逼", "幹你娘"}) {
+    EXPECT_NE(SaveNameFilter::ForStore(rude), rude);
+  }
 }
 
 TEST_F(SaveNames, WithoutAListTheWholeNameIsHidden) {

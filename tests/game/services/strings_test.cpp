@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <unicode/uchar.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 
 #include "game/progress/progress.h"
 #include "game/services/loc.h"
+#include "platform/text/utf8.h"
 #include "support/harness.h"
 #include "world/definition/world_gen.h"
 
@@ -56,6 +58,25 @@ class Strings : public testing::Test {
  protected:
   Harness harness;
 };
+
+TEST_F(Strings, KeepOneLetterWordsDashesAndDotsWithTheWordBefore) {
+  // Polish and Russian leave no word of one letter at a line's end; no line begins with a dash or a dot.
+  for (const Loc::Language& language : Loc::All) {
+    for (const std::string& key : Loc::Keys()) {
+      const std::u32string text = Utf8::Decode(Loc::Raw(key, language.Code).value_or(""));
+      for (std::size_t at = 1; at < text.size(); ++at) {
+        const bool mark = text[at] == U'—' || text[at] == U'–' || text[at] == U'·';
+        EXPECT_FALSE(mark && text[at - 1] == U' ') << key << ' ' << language.Code;
+      }
+      if (language.Code != "pl" && language.Code != "ru") continue;
+      for (std::size_t at = 0; at + 1 < text.size(); ++at) {
+        const bool wordStart = at == 0 || !u_isalpha(static_cast<UChar32>(text[at - 1]));
+        const bool alone = wordStart && u_isalpha(static_cast<UChar32>(text[at])) && text[at + 1] == U' ';
+        EXPECT_FALSE(alone) << key << ' ' << language.Code << ' ' << Utf8::Encode(text.substr(at, 12));
+      }
+    }
+  }
+}
 
 TEST_F(Strings, EveryKeyIsWrittenInEveryLanguageWithTheSamePlaces) {
   for (const std::string& key : Loc::Keys()) {

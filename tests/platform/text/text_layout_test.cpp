@@ -124,6 +124,10 @@ TEST_F(TextLayoutTest, FallsBackGlyphByGlyph) {
 
   EXPECT_EQ(Font::From("missing", {{"No Such Family"}}), nullptr);
   EXPECT_EQ(Font::From("second", {{"No Such Family"}, {"Play:bold"}})->LinkFor(U'a').pattern, "Play:bold");
+
+  const FontPtr leaving = Font::From("leaving", {{.pattern = "Play:bold", .leaves = U"'"}, {.pattern = "Lato:bold"}});
+  EXPECT_EQ(leaving->LinkFor(U'\'').pattern, "Lato:bold");
+  EXPECT_EQ(leaving->LinkFor(U'a').pattern, "Play:bold");
 }
 
 TEST_F(TextLayoutTest, WarmsGlyphsOverSeveralFrames) {

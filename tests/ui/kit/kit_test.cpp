@@ -24,7 +24,8 @@ class Kit : public testing::Test {
 TEST_F(Kit, EveryLanguagesFontsCanWriteAllItsTexts) {
   for (const Loc::Language& language : Loc::All) {
     Loc::SetLanguage(language.Code);
-    std::string texts = std::string(language.NativeName) + Loc::N(1000);
+    // A save's name may hold anything that a keyboard types, pictures too.
+    std::string texts = std::string(language.NativeName) + Loc::N(1000) + "😀🙂✌";
     for (const std::string& key : Loc::Keys()) texts += Loc::T(key) + Loc::Upper(Loc::T(key));
 
     for (const auto* style : {"Marker", "Hand", "Type", "Tech"}) {
@@ -36,6 +37,21 @@ TEST_F(Kit, EveryLanguagesFontsCanWriteAllItsTexts) {
     }
   }
   EXPECT_THAT(harness.Logged(Log::Level::Warning), testing::IsEmpty());
+}
+
+TEST_F(Kit, EachLanguageDrawsItsLettersInItsOwnStandardFace) {
+  // The marker face sets apostrophes and quotes as raised dots, and a semicolon as a colon.
+  for (const char32_t mark : std::u32string(U"'\";’“")) {
+    const std::string shown = Utf8::Encode(std::u32string(1, mark));
+    EXPECT_EQ(Notebook::FontFor("Marker", "en")->LinkFor(mark).pattern, "Comic Neue:bold") << shown;
+    EXPECT_NE(Notebook::FontFor("Hand", "ja")->LinkFor(mark).pattern, "Yusei Magic") << shown;
+  }
+  // Taiwan's forms of the door, the walking radical and the back, with its punctuation centred.
+  for (const auto* style : {"Marker", "Hand", "Type"}) {
+    for (const char32_t character : std::u32string(U"戶返這，")) {
+      EXPECT_EQ(Notebook::FontFor(style, "zh-Hant")->LinkFor(character).pattern, "AR PL UKai TW") << style;
+    }
+  }
 }
 
 TEST_F(Kit, ALanguageWithoutItsOwnFontWritesInTheLatinOne) {

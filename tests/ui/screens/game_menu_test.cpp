@@ -79,7 +79,7 @@ TEST_F(UpgradeMenu, TheLastLevelIsStamped) {
   for (int click = 0; click <= range.MaxLevel(); ++click) ClickWords(game, range.Name());
   EXPECT_EQ(Wallet::Money(), 1'000'000 - 24'320);
   EXPECT_TRUE(ShowsText("shop.stamp_max"));
-  EXPECT_TRUE(FindLabel(Loc::T("upgrade.level_max") + " · " + range.valueText(range.MaxLevel())));
+  EXPECT_TRUE(FindLabel(Loc::T("upgrade.level_max") + std::string(Loc::Dot) + range.valueText(range.MaxLevel())));
 }
 
 TEST_F(UpgradeMenu, ACardTellsWhatIsCarriedAndHowLongThePriceStaysUp) {
@@ -88,7 +88,7 @@ TEST_F(UpgradeMenu, ACardTellsWhatIsCarriedAndHowLongThePriceStaysUp) {
   ClickText(game, "menu.tab_shop");
   ClickWords(game, name);
   EXPECT_TRUE(FindLabel("x1") && FindLabel(Wallet::Short(Progress::Price(ShopItemId::Dynamite))));
-  EXPECT_TRUE(FindLabel(Loc::F("shop.you_carry", 1) + " · " + Loc::F("shop.price_up", 4)));
+  EXPECT_TRUE(FindLabel(Loc::F("shop.you_carry", 1) + std::string(Loc::Dot) + Loc::F("shop.price_up", 4)));
 
   for (int click = 0; click < 5; ++click) ClickWords(game, name);
   game.Tap(Key::Tab);

@@ -66,7 +66,7 @@ class PauseMenu : public testing::Test {
 
   void SaveIntoSecondSlotAs(const std::string& name) {
     OpenSavePage();
-    ClickWords(game, "SLOT 2 – EMPTY");
+    ClickWords(game, "SLOT 2\u00A0– EMPTY");
     game.Type(name);
     game.Step();
     game.Tap(Key::Enter);
@@ -218,7 +218,7 @@ TEST_F(PauseMenu, TheRunMovesToTheSlotThatItIsSavedIn) {
   ClickText(game, "pause.save_game");
   ClickElement(game, "Rows", "close");
   ClickText(game, "save.delete_yes");
-  EXPECT_TRUE(FindLabel("SLOT 2 – EMPTY"));
+  EXPECT_TRUE(FindLabel("SLOT 2\u00A0– EMPTY"));
   EXPECT_TRUE(SaveSystem::Exists(0));
 }
 
@@ -226,7 +226,7 @@ TEST_F(PauseMenu, AFailedSaveSaysSoAndLeavesTheRunWhereItWas) {
   Files::SetGate([](std::string_view, const std::filesystem::path&) { return false; });
   SaveIntoSecondSlotAs("Lost");
   Files::SetGate({});
-  EXPECT_TRUE(ShowsText("save.failed"));
+  EXPECT_TRUE(FindLabel("Could not save. Check your free space and try again."));
   EXPECT_EQ(GameSession::Slot(), 0);
   EXPECT_EQ(GameSession::SaveName(), "Test");
 }
@@ -234,7 +234,7 @@ TEST_F(PauseMenu, AFailedSaveSaysSoAndLeavesTheRunWhereItWas) {
 TEST_F(PauseMenu, AFailedSaveSaysWhyWhereItCan) {
   std::filesystem::create_directories(SaveSystem::FileOf(1) / "in the way");
   SaveIntoSecondSlotAs("Lost");
-  EXPECT_TRUE(ShowsText("save.failed_in_the_way"));
+  EXPECT_TRUE(FindLabel(Loc::F("save.failed_lead", Loc::T("save.failed_in_the_way"))));
   EXPECT_EQ(GameSession::Slot(), 0);
 }
 

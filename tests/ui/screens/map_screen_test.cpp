@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "game/run/discovery.h"
 #include "game/run/game_session.h"
@@ -10,6 +12,7 @@
 #include "player/player_controller.h"
 #include "rock/walls/voxel_wall.h"
 #include "support/game_harness.h"
+#include "support/menu_steps.h"
 #include "support/screen_checks.h"
 #include "ui/kit/ui_kit.h"
 #include "ui/screens/map_marks.h"
@@ -106,6 +109,27 @@ TEST_F(Map, MarksWithoutAWorldAreTheCellAndThePlayerAlone) {
     EXPECT_FALSE(FindLabel("?") || FindLabel(Loc::T("map.exit"))) << how;
     marks.Owner().Parent()->Destroy();
   }
+}
+
+// From top to bottom, as an element lies on the page, turned or not.
+std::pair<float, float> HeightOn(const UiRect& page, const UiRect& element) {
+  float top = -1e9f, bottom = 1e9f;
+  for (const Vec2& corner : element.Area().Corners()) {
+    const float y = page.PointFromScreen(element.PointToScreen(corner)).y;
+    top = std::max(top, y);
+    bottom = std::min(bottom, y);
+  }
+  return {top, bottom};
+}
+
+TEST_F(Map, TheWordForNorthLiesClearBelowItsArrow) {
+  Reopen();
+  const Label* north = FindLabel(Loc::T("map.north"));
+  ASSERT_TRUE(north);
+  const UiRect& page = *north->Box().Parent();
+  const Node* needle = page.Owner().FindChild("arrow");
+  ASSERT_TRUE(needle);
+  EXPECT_LT(HeightOn(page, north->Box()).first, HeightOn(page, *needle->Get<UiRect>()).second);
 }
 
 TEST_F(Map, EscapeClosesItAndNothingElseOpens) {

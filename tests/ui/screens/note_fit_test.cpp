@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
+#include <string>
 
 #include "game/services/loc.h"
 #include "platform/text/utf8.h"
@@ -36,6 +38,53 @@ TEST_P(Notes, TheLongestFitTheirPage) {
     EXPECT_EQ(TextFaults(), std::vector<std::string>()) << note.title;
     NoteReader::Close();
     game.Step();
+  }
+}
+
+/// Each line's last word and first character, as the reader has broken the text.
+struct LineEnds {
+  std::u32string lastWord;
+  char32_t first = 0;
+};
+
+std::vector<LineEnds> EndsOfLines(Label& label) {
+  const std::u32string text = Utf8::Decode(label.text);
+  std::vector<LineEnds> ends;
+  for (const PlacedGlyph& placed : label.Layout().glyphs) {
+    // A blank line between paragraphs has no glyph, and so no ends.
+    if (placed.line >= std::ssize(ends)) {
+      ends.resize(placed.line + 1);
+      ends.back().first = text[placed.character];
+    }
+    std::u32string& word = ends.back().lastWord;
+    const bool gap = placed.character > 0 && Utf8::IsSpace(text[placed.character - 1]);
+    word = (gap ? U"" : word) + text[placed.character];
+  }
+  return ends;
+}
+
+TEST_P(Notes, NoLineEndsOnAOneLetterWordNorBeginsWithADashOrADot) {
+  GameHarness game;
+  Loc::SetLanguage(GetParam().Code);
+  // Polish and Russian keep a word of one letter with the word after it.
+  const bool keepsOneLetter = GetParam().Code == "pl" || GetParam().Code == "ru";
+  std::vector<NoteDef> notes = LongestNotes(20, 160);
+  for (const auto* intro : {"note.intro.text", "note.intro_plain.text"}) notes.push_back({.text = Loc::T(intro)});
+  for (const NoteDef& note : notes) {
+    NoteReader::Show(&note);
+    game.Step();
+    Label* body = FindLabel(note.text);
+    ASSERT_TRUE(body);
+    const std::vector<LineEnds> lines = EndsOfLines(*body);
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+      const std::u32string& word = lines[line].lastWord;
+      const bool oneLetter = word.size() == 1 && u_isalpha(static_cast<UChar32>(word[0]));
+      EXPECT_FALSE(keepsOneLetter && oneLetter && line + 1 < lines.size())
+          << Utf8::Encode(word) << " ends line " << line << " of " << note.text;
+      EXPECT_EQ(std::u32string(U"—–·").find(lines[line].first), std::u32string::npos)
+          << "line " << line << " of " << note.text;
+    }
+    NoteReader::Close();
   }
 }
 

@@ -13,7 +13,8 @@
 
 namespace {
 
-const NoteDef Letter{.id = "letter", .title = "A letter", .text = "Dig north.", .marks = {{0, 9, 2, "", 0}}};
+const NoteDef Letter{
+    .id = "letter", .author = "Kazimir", .title = "A letter", .text = "Dig north.", .marks = {{0, 9, 2, "", 0}}};
 
 TEST(NoteReader, TheIntroductionHoldsForThreeSecondsAndIgnoresE) {
   GameHarness game;
@@ -40,6 +41,7 @@ TEST(NoteReader, OnePressPicksANoteUpAndOnePutsItDown) {
   for (const char* footer : {"note.footer_marked", "note.footer_on_map"}) {
     game.Tap(Key::E);
     EXPECT_TRUE(FindLabel(Letter.text));
+    EXPECT_TRUE(FindLabel("- Kazimir"));
     EXPECT_TRUE(FindLabel(Loc::T(footer))) << footer;
     EXPECT_TRUE(Discovery::HasRead(Letter.id));
     game.Tap(Key::E);

@@ -53,7 +53,7 @@ TEST_F(Title, WithoutSavesThereIsNothingToContinueOrLoad) {
 
 TEST_F(Title, ContinueOffersTheLatestPlayableSaveAndTheLowerSlotOnATie) {
   Begin({Save("Old", 9, OldVersion), Save("Second", 5), Save("Third", 5)});
-  EXPECT_TRUE(FindLabel("Second · 4:07 played · $1,234"));
+  EXPECT_TRUE(FindLabel("Second\u00A0· 4:07 played\u00A0· $1,234"));
 }
 
 TEST_F(Title, AnOldSaveCanBeDeletedButNotLoaded) {
@@ -64,10 +64,10 @@ TEST_F(Title, AnOldSaveCanBeDeletedButNotLoaded) {
   EXPECT_FALSE(SceneFader::Busy());
 
   ClickElement(game, "Old", "close");
-  EXPECT_TRUE(FindLabel("Slot 1 (Old, 4:07 played · $1,234) will be erased for good."));
+  EXPECT_TRUE(FindLabel("Slot 1 (Old, 4:07 played\u00A0· $1,234) will be erased for good."));
   ClickText(game, "save.delete_yes");
   EXPECT_FALSE(SaveSystem::Exists(0));
-  EXPECT_TRUE(FindLabel("SLOT 1 – EMPTY"));
+  EXPECT_TRUE(FindLabel("SLOT 1\u00A0– EMPTY"));
 }
 
 TEST_F(Title, EachEscapeStepsBackOnce) {
