@@ -50,7 +50,8 @@ void BuyDynamite(GameHarness& game) {
 }
 
 TEST(Journey, ALongSessionOfDiggingBlastingShreddingAndSaving) {
-  GameHarness game({.framesPerSecond = 30});
+  // Drawn as well, at a slower rate, so that what the screen holds is used and let go as in a real session.
+  GameHarness game({.framesPerSecond = 30, .drawEvery = 10});
   Prisoner me(game);
   StartNewGame(game, 0, "Long");
   game.Run(3.1);

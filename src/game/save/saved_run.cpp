@@ -31,20 +31,21 @@ const std::size_t MostChunks = [] {
   const IVec3 across = glm::ceil(Believable.Size() / ChunkEdge);
   return static_cast<std::size_t>(across.x) * across.y * across.z;
 }();
-/// Every cell of the walls broken into a cube, and the rubble of the rooms besides.
-constexpr std::size_t MostCubes = 1 << 19;
-/// What a world buries and scatters, many times over.
-constexpr std::size_t MostTreasures = 1024;
 
 /// Cubes in a cell as large as one of them, more than even a heap of rubble thrown down at random holds.
 constexpr int MostCubesInACell = 8;
+/// In eight such cells: twice as many as fit there side by side.
+constexpr int MostCubesInABlock = 16;
 
 // The fewest bytes that one entry of each list takes.
 constexpr std::size_t NamedBytes = 5;
 constexpr std::size_t TreasureBytes = 31;
 constexpr std::size_t RoomBytes = 2;
 
-float FiniteOrZero(float value) { return std::isfinite(value) ? value : 0; }
+/// Far beyond where every price has reached the highest, which a few dozen purchases do.
+constexpr float MostDemand = 1000;
+
+float DemandWithin(float demand) { return std::isfinite(demand) ? std::clamp(demand, 0.f, MostDemand) : 0; }
 
 class Decoder {
  public:
@@ -55,7 +56,7 @@ class Decoder {
     run.levels = List(NamedBytes, readPair);
     run.counts = List(NamedBytes, readPair);
     run.money = in.Int32();
-    run.playTime = FiniteOrZero(in.Float());
+    run.playTime = SaveSystem::ReachablePlayTime(in.Float());
     // Older saves end here.
     if (in.Remaining() < 2 * sizeof(std::int64_t)) return;
     run.earned = Total();
@@ -81,8 +82,8 @@ class Decoder {
 
   void Debris() {
     std::vector<SavedRun::Cube>& cubes = run.cubes.emplace();
-    Crowding crowding(DebrisPool::UsualScale, MostCubesInACell);
-    for (std::size_t left = AtMost(MostCubes, in.Count(SavedRun::CubeBytes)); left > 0; --left) {
+    Crowding crowding(DebrisPool::UsualScale, MostCubesInACell, MostCubesInABlock);
+    for (std::size_t left = AtMost(SavedRun::MostCubes, in.Count(SavedRun::CubeBytes)); left > 0; --left) {
       const std::optional<SavedRun::Pose> pose = Pose();
       const std::uint8_t size = in.Byte();
       const std::uint8_t tierAndMotion = in.Byte();
@@ -99,7 +100,7 @@ class Decoder {
     run.treasures = List(TreasureBytes, [&] {
       return Treasure{in.String(), in.String(), Treasure::State{in.Byte()}, Pose()};
     });
-    if (run.treasures->size() > MostTreasures) in.Fail();
+    if (run.treasures->size() > SavedRun::MostTreasures) in.Fail();
   }
 
   void Vacuum() {
@@ -124,7 +125,7 @@ class Decoder {
   void Tutorial() { run.tutorialStage = in.Int32(); }
 
   void Shop() {
-    run.demand = List(NamedBytes, [&] { return SavedRun::Named<float>{in.String(), FiniteOrZero(in.Float())}; });
+    run.demand = List(NamedBytes, [&] { return SavedRun::Named<float>{in.String(), DemandWithin(in.Float())}; });
   }
 
  private:
