@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 #include "game/save/crowding.h"
 #include "game/save/save_state.h"
@@ -11,6 +12,8 @@
 #include "player/fists/punch_rig.h"
 #include "rock/debris/debris_pool.h"
 #include "rock/walls/voxel_wall.h"
+#include "world/building/scatter.h"
+#include "world/definition/worlds.h"
 
 namespace {
 
@@ -33,9 +36,9 @@ const std::size_t MostChunks = [] {
 }();
 
 /// Cubes in a cell as large as one of them, more than even a heap of rubble thrown down at random holds.
-constexpr int MostCubesInACell = 8;
-/// In eight such cells: twice as many as fit there side by side.
-constexpr int MostCubesInABlock = 16;
+constexpr int MostCubesInACell = 4;
+/// In eight such cells: half as many again as fit there side by side.
+constexpr int MostCubesInABlock = 12;
 
 // The fewest bytes that one entry of each list takes.
 constexpr std::size_t NamedBytes = 5;
@@ -196,6 +199,34 @@ constexpr std::pair<std::string_view, void (Decoder::*)()> Sections[]{
     {SaveTag::Shop, &Decoder::Shop},
 };
 
+/// Of a buried treasure from the spot where it was buried.
+constexpr float BuriedNear = 0.5f;
+
+/// Whether a treasure that still lies buried lies where the world would bury it.
+std::optional<bool> BuriedInPlace(const SavedRun::Treasure& saved, const WorldDef& world,
+                                  const std::vector<WallSpot>& scattered) {
+  if (saved.state != SavedRun::Treasure::State::Buried || !saved.pose || saved.saveId.empty()) return std::nullopt;
+  const auto near = [&](const WallSpot& spot) { return Distance(spot.World(), saved.pose->position) < BuriedNear; };
+  const std::string_view number = std::string_view(saved.saveId).substr(1);
+  if (saved.saveId.front() == FindIdPrefix) return std::ranges::any_of(scattered, near);
+  std::size_t index = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), index);
+  if (saved.saveId.front() != 'v' || error != std::errc() || end != number.data() + number.size()) return std::nullopt;
+  return index < world.valuables.size() && near(world.valuables[index].at);
+}
+
+/// A flip among the seed's digits names another world, which buries its treasures elsewhere. One treasure out of place
+/// is a damaged pose, which costs only that one.
+bool BuriedInTheWorld(const std::vector<SavedRun::Treasure>& treasures, const WorldDef& world) {
+  const std::vector<WallSpot> scattered = ScatterSpots(world);
+  int inPlace = 0;
+  int elsewhere = 0;
+  for (const SavedRun::Treasure& saved : treasures) {
+    if (const std::optional<bool> placed = BuriedInPlace(saved, world, scattered)) ++(*placed ? inPlace : elsewhere);
+  }
+  return elsewhere <= inPlace;
+}
+
 }  // namespace
 
 int SaveState::OldMaterial(int tier) { return tier >= 0 && tier < std::ssize(OldTiers) ? OldTiers[tier] : tier; }
@@ -209,6 +240,10 @@ Result<SavedRun> SavedRun::Decode(const SaveSystem::Data& data) {
     Decoder decoder(*section, version, run);
     (decoder.*decode)();
     if (section->Failed()) return Failure{fmt::format("the section \"{}\" is damaged", tag)};
+  }
+  const WorldDefPtr world = run.treasures ? Worlds::Find(data.header.worldId) : nullptr;
+  if (world && !BuriedInTheWorld(*run.treasures, *world)) {
+    return Failure{fmt::format("the buried treasures lie elsewhere than in the world \"{}\"", world->id)};
   }
   return run;
 }
