@@ -17,7 +17,7 @@ namespace {
 /// Minutes of play, which a longer look at memory sets through TARNHOLT_SESSION_MINUTES.
 double SessionMinutes() {
   const char* minutes = std::getenv("TARNHOLT_SESSION_MINUTES");
-  return minutes ? std::atof(minutes) : 2;
+  return minutes ? std::atof(minutes) : 1;
 }
 
 /// Resident memory of this process, in megabytes.

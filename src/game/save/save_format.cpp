@@ -66,7 +66,9 @@ Result<> ReadSections(ByteReader body, Data& data) {
 
 }  // namespace
 
-float ReachablePlayTime(float seconds) { return std::isfinite(seconds) ? std::clamp(seconds, 0.f, LongestPlayTime) : 0; }
+float ReachablePlayTime(float seconds) {
+  return std::isfinite(seconds) ? std::clamp(seconds, 0.f, LongestPlayTime) : 0;
+}
 
 bool Header::Playable() const { return version >= FirstPlayableVersion; }
 

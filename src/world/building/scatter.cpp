@@ -93,8 +93,7 @@ int TierBefore(const WallSpot& spot) {
 
 class Scatterer {
  public:
-  Scatterer(const WorldDef& world, const Treasures& table)
-      : treasures(table), random(RandomOf(world)) {
+  Scatterer(const WorldDef& world, const Treasures& table) : treasures(table), random(RandomOf(world)) {
     for (const ValuablePlacement& valuable : world.valuables) taken.push_back(valuable.at.World());
     for (const RoomPlacement& room : world.rooms) {
       if (RoomTemplate::Get(room.templateId)) rooms.push_back(WorldCheck::RoomBounds(room).Grown(RoomGap));

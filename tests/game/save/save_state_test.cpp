@@ -490,9 +490,9 @@ TEST_F(Saves, NoMutationCrashesOrHangs) {
 
   // Crowds that no run makes, each continued.
   const std::string carried = Str("") + Str("GOLD BAR") + "\2" + PoseAt({});
-  for (const Sections& crowd : {Sections{{"debris", PackedCubes(2500, 8, "\x70\x81")}},
-                                Sections{{"debris", PackedCubes(20'000, 1, "\x70\x81")}},
-                                Sections{{"valuables", Repeated(1024, carried)}}}) {
+  for (const Sections& crowd :
+       {Sections{{"debris", PackedCubes(2500, 8, "\x70\x81")}},
+        Sections{{"debris", PackedCubes(20'000, 1, "\x70\x81")}}, Sections{{"valuables", Repeated(1024, carried)}}}) {
     const SavedRun run = *SavedRun::Decode(ContinueWith(crowd, header.worldId));
     EXPECT_LE(std::ranges::count(*run.cubes, true, &SavedRun::Cube::moving), DebrisPool::I->physicsBudget);
     EXPECT_LE(Placer::I->Count(), 16);
