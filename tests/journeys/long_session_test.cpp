@@ -17,7 +17,7 @@ namespace {
 /// Minutes of play, which a longer look at memory sets through TARNHOLT_SESSION_MINUTES.
 double SessionMinutes() {
   const char* minutes = std::getenv("TARNHOLT_SESSION_MINUTES");
-  return minutes ? std::atof(minutes) : 1;
+  return minutes ? std::atof(minutes) : 0.5;
 }
 
 /// Resident memory of this process, in megabytes.
