@@ -16,10 +16,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 endif()
 
 if(TARNHOLT_SANITIZE)
-  # The instrumentation makes GCC's flow analysis guess wrongly; the release build keeps those warnings.
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+  # The instrumentation makes GCC's flow analysis guess wrongly; the release build keeps those warnings. GCC leaves
+  # float-cast-overflow out of "undefined", so it is named on its own.
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer
                       -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow)
-  add_link_options(-fsanitize=address,undefined)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 find_program(CCACHE ccache)

@@ -30,7 +30,7 @@ struct Harness::LogBook {
 Harness::Harness() : Harness(Options()) {}
 
 Harness::Harness(const Options& options)
-    : frameSeconds(1 / options.framesPerSecond), logBook(std::make_unique<LogBook>()) {
+    : frameSeconds(1 / options.framesPerSecond), drawEvery(options.drawEvery), logBook(std::make_unique<LogBook>()) {
   // Tests get no more of GL than the game asks for, and the same language on every machine.
   setenv("MESA_GLES_VERSION_OVERRIDE", "3.0", true);
   setenv("LANG", "en_US.UTF-8", true);
@@ -58,7 +58,7 @@ Harness::~Harness() {
 }
 
 void Harness::Step(int frames) {
-  for (int i = 0; i < frames; ++i) engine->RunFrame(frameSeconds, false);
+  for (int i = 0; i < frames; ++i) engine->RunFrame(frameSeconds, drawEvery > 0 && ++framesStepped % drawEvery == 0);
 }
 
 void Harness::Run(double seconds) { Step(static_cast<int>(std::lround(seconds / frameSeconds))); }

@@ -20,6 +20,8 @@ class Harness {
     IVec2 size{1280, 720};
     bool touch = false;
     double framesPerSecond = 60;
+    /// Every so many stepped frames is drawn too; none when 0.
+    int drawEvery = 0;
     /// To start again on what an earlier harness left. Empty for a new folder that goes with the harness.
     std::filesystem::path dataFolder;
   };
@@ -71,6 +73,8 @@ class Harness {
   struct LogBook;
 
   double frameSeconds;
+  int drawEvery;
+  long framesStepped = 0;
   std::filesystem::path ownFolder;
   std::unique_ptr<LogBook> logBook;
   std::unique_ptr<Engine> engine;

@@ -43,7 +43,7 @@ Result<Header> ReadHeader(ByteReader& file) {
   Header header;
   header.version = file.Int32();
   header.worldId = file.String();
-  header.playTime = file.Float();
+  header.playTime = ReachablePlayTime(file.Float());
   header.money = file.Int32();
   header.savedTicks = file.Int64();
   header.roomsFound = file.Int32();
@@ -65,6 +65,10 @@ Result<> ReadSections(ByteReader body, Data& data) {
 }
 
 }  // namespace
+
+float ReachablePlayTime(float seconds) {
+  return std::isfinite(seconds) ? std::clamp(seconds, 0.f, LongestPlayTime) : 0;
+}
 
 bool Header::Playable() const { return version >= FirstPlayableVersion; }
 

@@ -25,6 +25,11 @@ inline constexpr std::size_t LongestName = 20;
 /// In bytes, both for the file and for its body once inflated.
 inline constexpr std::size_t LargestSave = 256 << 20;
 
+/// Seconds in a float stop counting one by one at 2^24, so no run plays longer.
+inline constexpr float LongestPlayTime = 1 << 24;
+/// A play time as read, brought within what a run can reach.
+float ReachablePlayTime(float seconds);
+
 struct Header {
   /// An older save is listed but cannot be continued.
   bool Playable() const;

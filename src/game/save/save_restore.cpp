@@ -35,6 +35,7 @@ const Vec3 PlayerLift{0, 0.05f, 0};
 /// Loose treasures in a cell of this size, in metres: more than a player could heap up there.
 constexpr float TreasureCell = 0.25f;
 constexpr int MostTreasuresInACell = 16;
+constexpr int MostTreasuresInABlock = 32;
 
 /// Skips the names that the table no longer has.
 void SetByName(const auto& table, const auto& saved, auto set) {
@@ -76,12 +77,15 @@ void RestoreRooms(const std::vector<SavedRun::Room>& rooms) {
   for (int id = 0; id < std::ssize(rooms); ++id) Rooms::Restore(id, rooms[id].open, rooms[id].found);
 }
 
+/// No more bodies than the pool keeps moving: past its budget, cubes are laid to rest where they are, as it lays them.
 void RestoreDebris(DebrisPool& pool, const std::vector<SavedRun::Cube>& cubes) {
   pool.Clear();
   pool.BeginBulk();
+  int bodies = 0;
   for (const auto& [pose, scale, tier, moving] : cubes) {
-    if (moving) {
+    if (moving && bodies < pool.physicsBudget) {
       pool.AddMoving(pose.position, pose.rotation, scale, tier);
+      ++bodies;
     } else {
       pool.AddRest(pose.position, pose.rotation, scale, tier);
     }
@@ -94,14 +98,14 @@ void RestoreStray(const SavedRun::Treasure& saved, Crowding& crowding) {
   const Treasures::Kind* kind = Treasures::I ? Treasures::I->Find(saved.title) : nullptr;
   if (!kind) return;
   const SavedRun::Pose pose = saved.pose.value_or(SavedRun::Pose{GameSession::StartPosition});
-  if (saved.state != TreasureState::Carried && !crowding.Admit(pose.position)) return;
+  if (!crowding.Admit(saved.state == TreasureState::Carried ? Vec3(0) : pose.position)) return;
   Valuable* treasure = Treasures::PlaceLoose(*kind, pose.position, pose.rotation);
   if (saved.state == TreasureState::Carried) treasure->RestoreCarried();
 }
 
-/// Where the spot is crowded, it stays where the world put it.
+/// Where the spot is crowded, it stays where the world put it. Those carried are crowded into the hands.
 void RestoreBuilt(Valuable& treasure, const SavedRun::Treasure& saved, Crowding& crowding) {
-  if (saved.state == TreasureState::Carried) treasure.RestoreCarried();
+  if (saved.state == TreasureState::Carried && crowding.Admit(Vec3(0))) treasure.RestoreCarried();
   if (saved.state == TreasureState::Loose && saved.pose && crowding.Admit(saved.pose->position)) {
     treasure.RestoreLoose(saved.pose->position, saved.pose->rotation);
   }
@@ -114,7 +118,7 @@ void RestoreTreasures(const SavedRun& run) {
     if (!treasure->saveId.empty()) unlisted[treasure->saveId] = treasure;
   }
   const auto built = unlisted;
-  Crowding crowding(TreasureCell, MostTreasuresInACell);
+  Crowding crowding(TreasureCell, MostTreasuresInACell, MostTreasuresInABlock);
   for (const SavedRun::Treasure& saved : *run.treasures) {
     if (saved.saveId.empty()) RestoreStray(saved, crowding);
     if (built.contains(saved.saveId)) RestoreBuilt(*built.at(saved.saveId), saved, crowding);

@@ -11,6 +11,7 @@
 #include "game/save/save_name_filter.h"
 #include "game/save/save_state.h"
 #include "game/save/saved_run.h"
+#include "platform/core/log.h"
 #include "platform/scene/scene.h"
 #include "player/fists/punch_rig.h"
 #include "player/player_controller.h"
@@ -71,21 +72,29 @@ void WriteWalls(ByteWriter& out) {
 void WriteDebris(ByteWriter& out) {
   const std::size_t countAt = out.Size();
   std::size_t count = 0;
+  std::size_t left = 0;
   out.Count(count);
   if (!DebrisPool::I) return;
+  // More than a read takes would cost the whole run, where leaving some out costs only those.
   DebrisPool::I->ForEachCube([&](Vec3 position, Quat rotation, float scale, int tier, bool moving) {
+    if (count == SavedRun::MostCubes) {
+      ++left;
+      return;
+    }
     WritePose(out, position, rotation);
     out.Byte(std::clamp(RoundToInt(scale * SavedRun::ScaleUnitsPerMetre), 0, UINT8_MAX));
     out.Byte(moving ? tier | SavedRun::MovingBit : tier);
     ++count;
   });
   out.PatchCount(countAt, count);
+  if (left > 0) Log::Warning("Save left out {} cubes past the {} that it holds", left, count);
 }
 
 void WriteValuables(ByteWriter& out) {
   using enum SavedRun::Treasure::State;
-  out.Count(Valuable::All.size());
-  for (const Valuable* treasure : Valuable::All) {
+  const auto written = std::span(Valuable::All).first(std::min(Valuable::All.size(), SavedRun::MostTreasures));
+  out.Count(written.size());
+  for (const Valuable* treasure : written) {
     const bool carried = treasure->Held() || treasure->InFlight();
     out.String(treasure->saveId);
     out.String(treasure->title);

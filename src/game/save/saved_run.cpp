@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 #include "game/save/crowding.h"
 #include "game/save/save_state.h"
@@ -11,6 +12,8 @@
 #include "player/fists/punch_rig.h"
 #include "rock/debris/debris_pool.h"
 #include "rock/walls/voxel_wall.h"
+#include "world/building/scatter.h"
+#include "world/definition/worlds.h"
 
 namespace {
 
@@ -31,20 +34,21 @@ const std::size_t MostChunks = [] {
   const IVec3 across = glm::ceil(Believable.Size() / ChunkEdge);
   return static_cast<std::size_t>(across.x) * across.y * across.z;
 }();
-/// Every cell of the walls broken into a cube, and the rubble of the rooms besides.
-constexpr std::size_t MostCubes = 1 << 19;
-/// What a world buries and scatters, many times over.
-constexpr std::size_t MostTreasures = 1024;
 
 /// Cubes in a cell as large as one of them, more than even a heap of rubble thrown down at random holds.
-constexpr int MostCubesInACell = 8;
+constexpr int MostCubesInACell = 4;
+/// In eight such cells: half as many again as fit there side by side.
+constexpr int MostCubesInABlock = 12;
 
 // The fewest bytes that one entry of each list takes.
 constexpr std::size_t NamedBytes = 5;
 constexpr std::size_t TreasureBytes = 31;
 constexpr std::size_t RoomBytes = 2;
 
-float FiniteOrZero(float value) { return std::isfinite(value) ? value : 0; }
+/// Far beyond where every price has reached the highest, which a few dozen purchases do.
+constexpr float MostDemand = 1000;
+
+float DemandWithin(float demand) { return std::isfinite(demand) ? std::clamp(demand, 0.f, MostDemand) : 0; }
 
 class Decoder {
  public:
@@ -55,7 +59,7 @@ class Decoder {
     run.levels = List(NamedBytes, readPair);
     run.counts = List(NamedBytes, readPair);
     run.money = in.Int32();
-    run.playTime = FiniteOrZero(in.Float());
+    run.playTime = SaveSystem::ReachablePlayTime(in.Float());
     // Older saves end here.
     if (in.Remaining() < 2 * sizeof(std::int64_t)) return;
     run.earned = Total();
@@ -81,8 +85,8 @@ class Decoder {
 
   void Debris() {
     std::vector<SavedRun::Cube>& cubes = run.cubes.emplace();
-    Crowding crowding(DebrisPool::UsualScale, MostCubesInACell);
-    for (std::size_t left = AtMost(MostCubes, in.Count(SavedRun::CubeBytes)); left > 0; --left) {
+    Crowding crowding(DebrisPool::UsualScale, MostCubesInACell, MostCubesInABlock);
+    for (std::size_t left = AtMost(SavedRun::MostCubes, in.Count(SavedRun::CubeBytes)); left > 0; --left) {
       const std::optional<SavedRun::Pose> pose = Pose();
       const std::uint8_t size = in.Byte();
       const std::uint8_t tierAndMotion = in.Byte();
@@ -99,7 +103,7 @@ class Decoder {
     run.treasures = List(TreasureBytes, [&] {
       return Treasure{in.String(), in.String(), Treasure::State{in.Byte()}, Pose()};
     });
-    if (run.treasures->size() > MostTreasures) in.Fail();
+    if (run.treasures->size() > SavedRun::MostTreasures) in.Fail();
   }
 
   void Vacuum() {
@@ -124,7 +128,7 @@ class Decoder {
   void Tutorial() { run.tutorialStage = in.Int32(); }
 
   void Shop() {
-    run.demand = List(NamedBytes, [&] { return SavedRun::Named<float>{in.String(), FiniteOrZero(in.Float())}; });
+    run.demand = List(NamedBytes, [&] { return SavedRun::Named<float>{in.String(), DemandWithin(in.Float())}; });
   }
 
  private:
@@ -195,6 +199,34 @@ constexpr std::pair<std::string_view, void (Decoder::*)()> Sections[]{
     {SaveTag::Shop, &Decoder::Shop},
 };
 
+/// Of a buried treasure from the spot where it was buried.
+constexpr float BuriedNear = 0.5f;
+
+/// Whether a treasure that still lies buried lies where the world would bury it.
+std::optional<bool> BuriedInPlace(const SavedRun::Treasure& saved, const WorldDef& world,
+                                  const std::vector<WallSpot>& scattered) {
+  if (saved.state != SavedRun::Treasure::State::Buried || !saved.pose || saved.saveId.empty()) return std::nullopt;
+  const auto near = [&](const WallSpot& spot) { return Distance(spot.World(), saved.pose->position) < BuriedNear; };
+  const std::string_view number = std::string_view(saved.saveId).substr(1);
+  if (saved.saveId.front() == FindIdPrefix) return std::ranges::any_of(scattered, near);
+  std::size_t index = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), index);
+  if (saved.saveId.front() != 'v' || error != std::errc() || end != number.data() + number.size()) return std::nullopt;
+  return index < world.valuables.size() && near(world.valuables[index].at);
+}
+
+/// A flip among the seed's digits names another world, which buries its treasures elsewhere. One treasure out of place
+/// is a damaged pose, which costs only that one.
+bool BuriedInTheWorld(const std::vector<SavedRun::Treasure>& treasures, const WorldDef& world) {
+  const std::vector<WallSpot> scattered = ScatterSpots(world);
+  int inPlace = 0;
+  int elsewhere = 0;
+  for (const SavedRun::Treasure& saved : treasures) {
+    if (const std::optional<bool> placed = BuriedInPlace(saved, world, scattered)) ++(*placed ? inPlace : elsewhere);
+  }
+  return elsewhere <= inPlace;
+}
+
 }  // namespace
 
 int SaveState::OldMaterial(int tier) { return tier >= 0 && tier < std::ssize(OldTiers) ? OldTiers[tier] : tier; }
@@ -208,6 +240,10 @@ Result<SavedRun> SavedRun::Decode(const SaveSystem::Data& data) {
     Decoder decoder(*section, version, run);
     (decoder.*decode)();
     if (section->Failed()) return Failure{fmt::format("the section \"{}\" is damaged", tag)};
+  }
+  const WorldDefPtr world = run.treasures ? Worlds::Find(data.header.worldId) : nullptr;
+  if (world && !BuriedInTheWorld(*run.treasures, *world)) {
+    return Failure{fmt::format("the buried treasures lie elsewhere than in the world \"{}\"", world->id)};
   }
   return run;
 }

@@ -33,6 +33,13 @@ struct SavedRun {
   static constexpr float ScaleUnitsPerMetre = 1000;
   static constexpr std::uint8_t MovingBit = 0x80;
 
+  // Bounds that a read holds a save to, and that a write never passes.
+  /// Far more than a run leaves lying about, and a save of them still continues in seconds. Breaking every cell of the
+  /// walls would make over five million, which takes thousands of hours; a write leaves out the cubes past these.
+  static constexpr std::size_t MostCubes = 1 << 20;
+  /// What a world buries and scatters, many times over.
+  static constexpr std::size_t MostTreasures = 1024;
+
   template <class T>
   struct Named {
     std::string name;
@@ -82,7 +89,8 @@ struct SavedRun {
 
   using Wall = Named<std::vector<Chunk>>;
 
-  /// Fails when any section is damaged. Touches nothing of the game, so any thread may call it.
+  /// Fails when any section is damaged, or when the buried treasures lie elsewhere than in the world that the header
+  /// names. Touches nothing of the game, so any thread may call it.
   static Result<SavedRun> Decode(const SaveSystem::Data& data);
 
   std::vector<Named<int>> levels;

@@ -40,6 +40,34 @@ std::string_view DrawTitle(SeededRandom& random) {
   return u < 0.83 ? TreasureTitle::GoldBar : TreasureTitle::Crown;
 }
 
+/// One try's numbers, as the seed draws them in turn.
+struct Draw {
+  std::string_view title;
+  float depth;
+  /// Unset when the depth is too shallow for the title, and the try stops there.
+  std::optional<std::pair<double, double>> alongAndHeight;
+};
+
+Draw NextDraw(SeededRandom& random) {
+  Draw draw{DrawTitle(random), std::pow(random.NextFloat(), DepthCurve) * DepthRange + MinDepth, std::nullopt};
+  if (draw.title == TreasureTitle::Crown && draw.depth < MinCrownDepth) return draw;
+  const double along = random.NextDouble();
+  draw.alongAndHeight = {along, random.NextDouble()};
+  return draw;
+}
+
+Quota QuotaOf(Side side) { return IsLongWall(side) ? ScatterLongWall : ScatterShortWall; }
+
+WallSpot SpotOf(const Draw& draw, Side side) {
+  const float half = QuotaOf(side).half;
+  const auto [along, height] = *draw.alongAndHeight;
+  // Unlike the depth these two are reckoned in double precision, and only their result is rounded to a float.
+  return {side, WallSpot::Snap(static_cast<float>(-half + 2 * half * along)),
+          WallSpot::Snap(static_cast<float>(height * 2 + 0.25)), WallSpot::Snap(draw.depth)};
+}
+
+SeededRandom RandomOf(const WorldDef& world) { return SeededRandom(RoundToInt(world.seed * 1000) + 17); }
+
 bool IsPlainRock(Vec3 point) {
   const auto [wall, voxel] = VoxelWall::At(point);
   return wall && wall->Solid(voxel) && wall->TierOf(voxel) <= VoxelWall::MaxTier && !wall->IsRoomEdge(voxel);
@@ -65,8 +93,7 @@ int TierBefore(const WallSpot& spot) {
 
 class Scatterer {
  public:
-  Scatterer(const WorldDef& world, const Treasures& table)
-      : treasures(table), random(RoundToInt(world.seed * 1000) + 17) {
+  Scatterer(const WorldDef& world, const Treasures& table) : treasures(table), random(RandomOf(world)) {
     for (const ValuablePlacement& valuable : world.valuables) taken.push_back(valuable.at.World());
     for (const RoomPlacement& room : world.rooms) {
       if (RoomTemplate::Get(room.templateId)) rooms.push_back(WorldCheck::RoomBounds(room).Grown(RoomGap));
@@ -76,25 +103,21 @@ class Scatterer {
 
   std::vector<Valuable*> Run() {
     for (const Side side : AllSides) {
-      const Quota quota = IsLongWall(side) ? ScatterLongWall : ScatterShortWall;
+      const Quota quota = QuotaOf(side);
       int placed = 0;
       for (int tries = 0; tries < quota.finds * TriesPerFind && placed < quota.finds; ++tries) {
-        if (TryPlace(side, quota.half)) ++placed;
+        if (TryPlace(side)) ++placed;
       }
     }
     return std::move(finds);
   }
 
  private:
-  bool TryPlace(Side side, float half) {
-    const std::string_view title = DrawTitle(random);
-    const float depth = std::pow(random.NextFloat(), DepthCurve) * DepthRange + MinDepth;
-    if (title == TreasureTitle::Crown && depth < MinCrownDepth) return false;
-    // Unlike the depth these two are reckoned in double precision, and only their result is rounded to a float.
-    const float along = WallSpot::Snap(static_cast<float>(-half + 2 * half * random.NextDouble()));
-    const float y = WallSpot::Snap(static_cast<float>(random.NextDouble() * 2 + 0.25));
-    const WallSpot spot{side, along, y, WallSpot::Snap(depth)};
-
+  bool TryPlace(Side side) {
+    const Draw draw = NextDraw(random);
+    if (!draw.alongAndHeight) return false;
+    const std::string_view title = draw.title;
+    const WallSpot spot = SpotOf(draw, side);
     const Vec3 middle = spot.Local({0, 0.2f, 0.2f});
     if (Crowded(middle) || !AllRock(spot)) return false;
     const int tier = TierBefore(spot);
@@ -127,4 +150,18 @@ class Scatterer {
 
 std::vector<Valuable*> Scatter(const WorldDef& world, const Treasures& treasures) {
   return Scatterer(world, treasures).Run();
+}
+
+std::vector<WallSpot> ScatterSpots(const WorldDef& world) {
+  // Which side a try is for hangs on how the rock took the earlier ones, so each is taken for every side.
+  int tries = 0;
+  for (const Side side : AllSides) tries += QuotaOf(side).finds * TriesPerFind;
+  SeededRandom random = RandomOf(world);
+  std::vector<WallSpot> spots;
+  for (; tries > 0; --tries) {
+    const Draw draw = NextDraw(random);
+    if (!draw.alongAndHeight) continue;
+    for (const Side side : AllSides) spots.push_back(SpotOf(draw, side));
+  }
+  return spots;
 }

@@ -15,6 +15,7 @@
 #include "game/save/save_bytes.h"
 #include "game/save/save_system.h"
 #include "game/save/saved_run.h"
+#include "game/services/loc.h"
 #include "platform/system/application.h"
 #include "platform/system/files.h"
 #include "player/treasure/placer.h"
@@ -271,23 +272,88 @@ TEST_F(Saves, AreWrittenInOrderAndSayWhetherTheyWere) {
   EXPECT_THAT(Files::List(SaveSystem::Folder()), testing::IsEmpty());
 }
 
+std::string Repeated(int count, const std::string& each) {
+  std::string bytes = Bytes(count);
+  for (int i = 0; i < count; ++i) bytes += each;
+  return bytes;
+}
+
+/// Cubes of the usual size, `inACell` to each cell as large as one, in a block of cells side by side.
+std::string PackedCubes(int cells, int inACell, const std::string& sizeAndTier) {
+  std::string bytes = Bytes(cells * inACell);
+  for (int i = 0; i < cells * inACell; ++i) {
+    const IVec3 cell(i / inACell % 10, i / inACell / 100, i / inACell / 10 % 10);
+    bytes += PoseAt((Vec3(cell) + 0.5f) * DebrisPool::UsualScale) + sizeAndTier;
+  }
+  return bytes;
+}
+
 TEST_F(Saves, RestoreNoCrowdAndNoChunkOutsideTheWalls) {
-  const auto many = [](int count, const std::string& each) {
-    std::string bytes = Bytes(count);
-    for (int i = 0; i < count; ++i) bytes += each;
-    return bytes;
-  };
   const std::string stray = Str("") + Str("CROWN") + "\1" + PoseAt({0, 0.5f, 0});
   const Data saved = ContinueWith({
-      {"debris", many(1000, PoseAt({0, 0.5f, 0}) + "\x70\x81")},
-      {"valuables", many(1000, stray)},
+      {"debris", Repeated(1000, PoseAt({0, 0.5f, 0}) + "\x70\x81")},
+      {"valuables", Repeated(1000, stray)},
       {"walls", Bytes(1) + Str("WallEast") + Bytes(3, 0, 0, 0, 1, 0.f, 1000, 0, 0, 1, 0.f, -1, 0, 0, 1, 0.f)},
   });
   const SavedRun run = *SavedRun::Decode(saved);
-  EXPECT_EQ(run.cubes->size(), 8u);
+  EXPECT_EQ(run.cubes->size(), 4u);
   EXPECT_EQ(std::ranges::count(*run.treasures, "", &SavedRun::Treasure::saveId), 16);
   ASSERT_EQ(run.walls->size(), 4u);
   EXPECT_THAT(run.walls->at(2).value, ElementsAre(testing::Field(&SavedRun::Chunk::at, IVec3(0, 0, 0))));
+}
+
+TEST_F(Saves, RestoreNoCrowdOverNeighbouringCellsAndNoMoreBodiesThanThePoolKeepsMoving) {
+  const auto moving = [](const SavedRun& run) { return std::ranges::count(*run.cubes, true, &SavedRun::Cube::moving); };
+  // A cell takes four, and a block of two by two by two cells half as many again as fit there side by side.
+  const SavedRun packed = *SavedRun::Decode(ContinueWith({{"debris", PackedCubes(1000, 8, "\x70\x81")}}));
+  EXPECT_EQ(packed.cubes->size(), 125u * 12);
+  EXPECT_EQ(moving(packed), DebrisPool::I->physicsBudget);
+
+  // One to a cell is what a heap holds, and all of it comes back, moving or not.
+  const SavedRun spread = *SavedRun::Decode(ContinueWith({{"debris", PackedCubes(2000, 1, "\x70\x81")}}));
+  EXPECT_EQ(spread.cubes->size(), 2000u);
+  EXPECT_EQ(moving(spread), DebrisPool::I->physicsBudget);
+
+  const std::string carried = Str("") + Str("GOLD BAR") + "\2" + PoseAt({});
+  const SavedRun held = *SavedRun::Decode(ContinueWith({{"valuables", Repeated(1000, carried)}}));
+  EXPECT_LE(std::ranges::count(*held.treasures, SavedRun::Treasure::State::Carried, &SavedRun::Treasure::state), 16);
+}
+
+TEST_F(Saves, TheMostThatAWorldHoldsIsWrittenAndReadBackWhole) {
+  game.StartRun(0, GameSession::GeneratedWorld);
+  std::size_t chunks = 0;
+  for (VoxelWall* wall : VoxelWall::All) {
+    const IVec3 across = (wall->Size() + VoxelWall::ChunkSize - 1) / VoxelWall::ChunkSize;
+    for (int x = 0; x < across.x; ++x) {
+      for (int y = 0; y < across.y; ++y) {
+        for (int z = 0; z < across.z; ++z) wall->Carve(IVec3(x, y, z) * VoxelWall::ChunkSize, IVec3(x, y, z) * 16);
+      }
+    }
+    chunks += wall->ModifiedChunks().size();
+  }
+  // Side by side in the north wall's rock, clear of the shredder, with some past the most that a save holds.
+  const int cubes = static_cast<int>(SavedRun::MostCubes) + 100;
+  constexpr int Across = 600;
+  constexpr int Deep = 300;
+  DebrisPool::I->Clear();
+  DebrisPool::I->BeginBulk();
+  for (int i = 0; i < cubes; ++i) {
+    const Vec3 cell = Vec3(i % Across - Across / 2, i / Across / Deep, i / Across % Deep) + 0.5f;
+    DebrisPool::I->AddRest(cell * DebrisPool::UsualScale + Vec3(0, 0, 4), Quat(), DebrisPool::UsualScale, 1);
+  }
+  DebrisPool::I->EndBulk();
+  ASSERT_LE(Valuable::All.size(), SavedRun::MostTreasures);
+  ASSERT_TRUE(SaveSystem::Save(0, true));
+  EXPECT_THAT(game.Logged(Log::Level::Warning), testing::Contains(HasSubstr("left out 100 cubes")));
+  const std::size_t warnings = game.Logged(Log::Level::Warning).size();
+  EXPECT_EQ(SavedRun::Decode(SaveSystem::Read(0).value())->cubes->size(), SavedRun::MostCubes);
+
+  ASSERT_TRUE(game.ContinueRun());
+  EXPECT_THAT(game.Logged(Log::Level::Warning), testing::SizeIs(warnings));
+  EXPECT_EQ(DebrisPool::I->PhysicsCount() + DebrisPool::I->RestCount(), static_cast<int>(SavedRun::MostCubes));
+  std::size_t restored = 0;
+  for (const VoxelWall* wall : VoxelWall::All) restored += wall->ModifiedChunks().size();
+  EXPECT_EQ(restored, chunks);
 }
 
 TEST(SavedRun, ACountBeyondWhatTheWorldHoldsIsDamage) {
@@ -297,17 +363,47 @@ TEST(SavedRun, ACountBeyondWhatTheWorldHoldsIsDamage) {
   const std::string cube = PoseAt({}) + "\x70\1";
   const std::string treasure = Str("") + Str("CROWN") + "\1" + PoseAt({});
   const std::string chunk = Bytes(0, 0, 0, 0);
-  const auto repeated = [](int count, const std::string& each) {
-    std::string bytes = Bytes(count);
-    for (int i = 0; i < count; ++i) bytes += each;
-    return bytes;
-  };
-  EXPECT_TRUE(decodes("valuables", repeated(1024, treasure)));
-  EXPECT_FALSE(decodes("valuables", repeated(1025, treasure)));
-  EXPECT_TRUE(decodes("debris", repeated(1 << 19, cube)));
-  EXPECT_FALSE(decodes("debris", repeated((1 << 19) + 1, cube)));
-  EXPECT_TRUE(decodes("walls", Bytes(1) + Str("WallNorth") + repeated(19'200, chunk)));
-  EXPECT_FALSE(decodes("walls", Bytes(1) + Str("WallNorth") + repeated(19'201, chunk)));
+  const int mostCubes = static_cast<int>(SavedRun::MostCubes);
+  const int mostTreasures = static_cast<int>(SavedRun::MostTreasures);
+  EXPECT_TRUE(decodes("valuables", Repeated(mostTreasures, treasure)));
+  EXPECT_FALSE(decodes("valuables", Repeated(mostTreasures + 1, treasure)));
+  EXPECT_TRUE(decodes("debris", Repeated(mostCubes, cube)));
+  EXPECT_FALSE(decodes("debris", Repeated(mostCubes + 1, cube)));
+  EXPECT_TRUE(decodes("walls", Bytes(1) + Str("WallNorth") + Repeated(19'200, chunk)));
+  EXPECT_FALSE(decodes("walls", Bytes(1) + Str("WallNorth") + Repeated(19'201, chunk)));
+}
+
+TEST_F(Saves, NumbersPastWhatARunReachesAreBroughtWithinIt) {
+  using SaveSystem::LongestPlayTime;
+  const std::pair<float, float> cases[]{
+      {3.4e38f, LongestPlayTime}, {-5, 0}, {Nan, 0}, {std::numeric_limits<float>::infinity(), 0}, {90, 90}};
+  for (const auto& [saved, read] : cases) {
+    const Sections sections{{"progress", Bytes(0, 0, 0, saved)}, {"shop", Bytes(1) + Str("Dynamite") + Bytes(saved)}};
+    game.FinishWrites();
+    ASSERT_TRUE(Files::MakeFolder(SaveSystem::Folder()));
+    ASSERT_TRUE(Files::WriteAtomically(SaveSystem::FileOf(0),
+                                       SaveSystem::Pack({.worldId = "gen-7", .playTime = saved}, BodyOf(sections))));
+    EXPECT_EQ(SaveSystem::Peek(0)->playTime, read) << saved;
+    EXPECT_EQ(SavedRun::Decode(*SaveSystem::Read(0))->playTime, read) << saved;
+    ASSERT_TRUE(game.ContinueRun());
+    EXPECT_NE(Loc::Time(GameSession::PlayTime).front(), '-') << saved;
+    EXPECT_GE(Progress::Demand(ShopItemId::Dynamite), 0) << saved;
+    EXPECT_LT(Progress::CooldownLeft(ShopItemId::Dynamite) / 60, 1e6f) << saved;
+  }
+}
+
+TEST_F(Saves, TreasuresBuriedWhereAnotherWorldBuriesThemMakeASaveDamaged) {
+  PlayBusyRun(game);
+  Data data = *SaveSystem::Unpack(SaveSystem::Pack(SaveState::MakeHeader(), SaveState::Snapshot()));
+  const std::string world = data.header.worldId;
+  ASSERT_TRUE(world.starts_with("gen-"));
+  EXPECT_TRUE(SavedRun::Decode(data));
+  for (const std::string& other : {std::string("gen-1"), world + "1", std::string("cellblock")}) {
+    data.header.worldId = other;
+    const Result<SavedRun> run = SavedRun::Decode(data);
+    ASSERT_FALSE(run) << other;
+    EXPECT_THAT(run.Why().reason, HasSubstr("lie elsewhere")) << other;
+  }
 }
 
 TEST_F(Saves, ASaveIntoAFolderThatTakesNoNewFilesFailsAsReadOnlyAndKeepsTheGoodOne) {
@@ -392,8 +488,19 @@ TEST_F(Saves, NoMutationCrashesOrHangs) {
   }
   EXPECT_GT(refused, Rounds / 2);
 
-  // With a sound backup, a flip anywhere in the header falls back on it, unless the header still names a world and a
-  // version that can be continued: a flip among the seed's digits names another world, which no check can see.
+  // Crowds that no run makes, each continued.
+  const std::string carried = Str("") + Str("GOLD BAR") + "\2" + PoseAt({});
+  for (const Sections& crowd :
+       {Sections{{"debris", PackedCubes(2500, 8, "\x70\x81")}},
+        Sections{{"debris", PackedCubes(20'000, 1, "\x70\x81")}}, Sections{{"valuables", Repeated(1024, carried)}}}) {
+    const SavedRun run = *SavedRun::Decode(ContinueWith(crowd, header.worldId));
+    EXPECT_LE(std::ranges::count(*run.cubes, true, &SavedRun::Cube::moving), DebrisPool::I->physicsBudget);
+    EXPECT_LE(Placer::I->Count(), 16);
+  }
+
+  // With a sound backup, a flip anywhere in the header falls back on it, unless the header still names the same world
+  // and a version that can be continued. A flip among the seed's digits names another world, whose treasures lie
+  // elsewhere.
   game.FinishWrites();
   const std::filesystem::path slot = SaveSystem::FileOf(2);
   ASSERT_TRUE(Files::WriteAtomically(slot.string() + ".bak", file));
@@ -404,7 +511,7 @@ TEST_F(Saves, NoMutationCrashesOrHangs) {
     ASSERT_TRUE(Files::WriteAtomically(slot, flipped));
     const std::optional<Data> read = SaveSystem::Read(2);
     ASSERT_TRUE(read) << bit;
-    EXPECT_TRUE(Worlds::Knows(read->header.worldId)) << bit;
+    EXPECT_EQ(read->header.worldId, header.worldId) << bit;
     EXPECT_GE(read->header.version, 14) << bit;
   }
   for (const char* device : {"/dev/zero", "/dev/urandom"}) {
