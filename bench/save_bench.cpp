@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+
 #include "game/save/save_system.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
@@ -58,7 +60,19 @@ void SaveContinue(benchmark::State& state) {
   }
 }
 
+/// Listing a slot whose file is 250 MB: a sound save with the rest of its bytes zeros.
+void SlotListing(benchmark::State& state) {
+  GameHarness game;
+  game.StartRun();
+  if (!SaveSystem::Save(0, true)) state.SkipWithError("the save could not be written");
+  std::filesystem::resize_file(SaveSystem::FileOf(0), 250'000'000);
+  for (auto _ : state) {
+    if (!SaveSystem::Peek(0)) state.SkipWithError("the slot did not list");
+  }
+}
+
 BENCHMARK(SaveSnapshot)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveContinue)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(SlotListing)->Unit(benchmark::kMillisecond);
 
 }  // namespace
