@@ -83,6 +83,13 @@ Result<> SyncName(const Path& path) {
   return WriteThrough(folder, [&] { return Open(folder, O_RDONLY | O_DIRECTORY); }, {});
 }
 
+/// Without blocking, so that opening a pipe does not wait for a writer.
+int OpenToRead(const Path& path) {
+  if (!currentGate || currentGate("read", path)) return Open(path, O_RDONLY | O_NONBLOCK);
+  errno = ENOSPC;
+  return -1;
+}
+
 Result<std::string> ReadFrom(int file, std::size_t count, std::size_t limit) {
   struct stat status {};
   if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) return Failure{"it is not a plain file"};
@@ -128,8 +135,7 @@ std::optional<std::string> Read(const Path& path) {
 Result<std::string> ReadPlain(const Path& path, std::size_t limit) { return ReadStart(path, limit, limit); }
 
 Result<std::string> ReadStart(const Path& path, std::size_t count, std::size_t limit) {
-  // Without blocking, so that opening a pipe does not wait for a writer.
-  const int file = !currentGate || currentGate("read", path) ? Open(path, O_RDONLY | O_NONBLOCK) : (errno = ENOSPC, -1);
+  const int file = OpenToRead(path);
   if (file < 0) return Failure{"it cannot be opened", errno};
   Result<std::string> bytes = ReadFrom(file, count, limit);
   close(file);
