@@ -10,6 +10,7 @@
 #include "game/save/save_bytes.h"
 #include "platform/core/log.h"
 #include "platform/system/files.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -34,7 +35,6 @@ class OlderSaves : public testing::Test {
   ~OlderSaves() override {
     Files::SetGate(nullptr);
     Log::Redirect(nullptr);
-    fs::remove_all(root);
   }
 
   static void Put(const fs::path& path, std::string_view bytes) {
@@ -74,16 +74,8 @@ class OlderSaves : public testing::Test {
     return missing;
   }
 
-  std::vector<fs::path> Staged() const {
-    std::vector<fs::path> files = Files::List(folder);
-    std::erase_if(files, [](const fs::path& file) { return file.extension() != ".tmp"; });
-    return files;
-  }
-
-  const fs::path root = [] {
-    std::string name = (fs::temp_directory_path() / "tarnholt-moves-XXXXXX").string();
-    return fs::path(mkdtemp(name.data()));
-  }();
+  const ScratchFolder scratch;
+  const fs::path root = scratch.Path();
   const fs::path folder = root / "company/tarnholt/saves";
   const fs::path old = root / "company/Tarnholt/saves";
   std::map<std::string, std::string> oldFiles;
@@ -105,7 +97,7 @@ TEST_F(OlderSaves, NoKillOrFailureDuringTheCopyLosesAFile) {
     EXPECT_EQ(KilledAt(call), call < calls);
     Start();
     EXPECT_THAT(Missing(), IsEmpty());
-    EXPECT_THAT(Staged(), IsEmpty());
+    EXPECT_THAT(StagedIn(folder), IsEmpty());
 
     fs::remove_all(folder);
     int counted = 0;
@@ -114,7 +106,7 @@ TEST_F(OlderSaves, NoKillOrFailureDuringTheCopyLosesAFile) {
     Files::SetGate(nullptr);
     Start();
     EXPECT_THAT(Missing(), IsEmpty());
-    EXPECT_THAT(Staged(), IsEmpty());
+    EXPECT_THAT(StagedIn(folder), IsEmpty());
   }
   EXPECT_THAT(Files::List(old), testing::SizeIs(6));
 }

@@ -13,6 +13,7 @@
 #include "platform/system/application.h"
 #include "platform/system/files.h"
 #include "support/harness.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -36,12 +37,6 @@ class SlotFiles : public testing::Test {
   /// A temporary file's name without the number that sets it apart.
   static std::string Unnumbered(const std::filesystem::path& path) {
     return std::regex_replace(path.filename().string(), std::regex(R"(\.\d+-\d+\.tmp$)"), ".tmp");
-  }
-
-  static std::vector<std::filesystem::path> StagedIn(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> files = Files::List(folder);
-    std::erase_if(files, [](const auto& file) { return file.extension() != ".tmp"; });
-    return files;
   }
 
   static int MoneyIn(const std::filesystem::path& path) {

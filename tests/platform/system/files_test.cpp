@@ -9,6 +9,8 @@
 #include <fstream>
 #include <regex>
 
+#include "support/scratch_folder.h"
+
 namespace {
 
 using testing::IsEmpty;
@@ -17,10 +19,7 @@ namespace fs = std::filesystem;
 
 class FilesOnDisk : public testing::Test {
  protected:
-  ~FilesOnDisk() override {
-    Files::SetGate(nullptr);
-    fs::remove_all(folder);
-  }
+  ~FilesOnDisk() override { Files::SetGate(nullptr); }
 
   static bool IsPlain(const fs::path& path) { return fs::is_regular_file(fs::symlink_status(path)); }
 
@@ -43,16 +42,8 @@ class FilesOnDisk : public testing::Test {
     return names;
   }
 
-  std::vector<fs::path> Staged() const {
-    std::vector<fs::path> files = Files::List(folder);
-    std::erase_if(files, [](const fs::path& file) { return file.extension() != ".tmp"; });
-    return files;
-  }
-
-  const fs::path folder = [] {
-    std::string name = (fs::temp_directory_path() / "tarnholt-files-XXXXXX").string();
-    return fs::path(mkdtemp(name.data()));
-  }();
+  const ScratchFolder scratch;
+  const fs::path folder = scratch.Path();
   const fs::path file = folder / "preferences.txt";
   const fs::path victim = folder / "victim";
 };
@@ -79,7 +70,7 @@ TEST_F(FilesOnDisk, APipeOrALinkAtATemporaryNameChangesNoOtherFile) {
     }
     EXPECT_EQ(Files::Read(victim), "old");
     Files::RemoveStaged(folder);
-    EXPECT_THAT(Staged(), IsEmpty());
+    EXPECT_THAT(StagedIn(folder), IsEmpty());
   }
 }
 
@@ -93,7 +84,7 @@ TEST_F(FilesOnDisk, AWriteThatFailsLeavesTheOldContentsAndNoTemporaryFile) {
     Files::SetGate(nullptr);
     if (calls <= failing) break;
     EXPECT_FALSE(written);
-    EXPECT_THAT(Staged(), IsEmpty());
+    EXPECT_THAT(StagedIn(folder), IsEmpty());
     // Whole, old or new: the new ones are in place where only the sync of the folder after the rename failed.
     EXPECT_THAT(Files::Read(file)->size(), testing::AnyOf(3u, 200'000u));
   }
