@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+
 #include "game/save/save_system.h"
 #include "game/save/saved_run.h"
 #include "platform/core/random.h"
@@ -89,8 +91,20 @@ void SaveContinue(benchmark::State& state) {
   state.counters["cubes"] = static_cast<double>(DebrisPool::I->PhysicsCount() + DebrisPool::I->RestCount());
 }
 
+/// Listing a slot whose file is 250 MB: a sound save with the rest of its bytes zeros.
+void SlotListing(benchmark::State& state) {
+  GameHarness game;
+  game.StartRun();
+  if (!SaveSystem::Save(0, true)) state.SkipWithError("the save could not be written");
+  std::filesystem::resize_file(SaveSystem::FileOf(0), 250'000'000);
+  for (auto _ : state) {
+    if (!SaveSystem::Peek(0)) state.SkipWithError("the slot did not list");
+  }
+}
+
 // The second of each is the largest run that a save may hold.
 BENCHMARK(SaveSnapshot)->Arg(0)->Iterations(20)->Arg(1)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveContinue)->Arg(0)->Arg(1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(SlotListing)->Unit(benchmark::kMillisecond);
 
 }  // namespace

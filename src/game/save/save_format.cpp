@@ -18,10 +18,10 @@ using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 /// From the start of the year 1.
 constexpr std::int64_t SecondsTo1970 = 62'135'596'800;
 
-std::string Cut(std::string name) {
+/// Bytes that are not UTF-8 come back as U+FFFD, so that the name is written back as text.
+std::string Cut(std::string_view name) {
   // No character takes more than four bytes.
-  if (name.size() <= LongestName) return name;
-  const std::u32string characters = Utf8::Decode(std::string_view(name).substr(0, 4 * LongestName));
+  const std::u32string characters = Utf8::Decode(name.substr(0, 4 * LongestName));
   return Utf8::Encode(std::u32string_view(characters).substr(0, LongestName));
 }
 
@@ -133,9 +133,11 @@ Result<Data> Unpack(std::string_view file) {
   ByteReader reader(file);
   const Result<Header> header = ReadHeader(reader);
   if (!header) return header.Why();
-  const Result<std::string> body = Gzip::Inflate(reader.Raw(reader.Remaining()), LargestSave);
+  const std::size_t headerSize = file.size() - reader.Remaining();
+  std::size_t packedSize = 0;
+  const Result<std::string> body = Gzip::Inflate(reader.Raw(reader.Remaining()), LargestSave, &packedSize);
   if (!body) return body.Why();
-  Data data{.header = *header};
+  Data data{.header = *header, .fileSize = headerSize + packedSize};
   if (const Result<> read = ReadSections(ByteReader(*body), data); !read) return read.Why();
   return data;
 }

@@ -57,6 +57,8 @@ struct Data {
 
   Header header;
   std::map<std::string, std::string, std::less<>> sections;
+  /// In bytes, to the end of the body: any that follow in the file are ignored.
+  std::size_t fileSize = 0;
   /// The sections decoded, once a read has checked them, so that applying them need not decode them again.
   std::shared_ptr<const SavedRun> run;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "game/save/save_format.h"
@@ -16,6 +18,12 @@ constexpr std::string_view ProductName = "tarnholt";
 constexpr std::array OldNames{"Tarnholt"};
 constexpr std::array OldCompanies{"Unnamed"};
 
+/// Written once every file of the older build has come over or been skipped, so that a slot deleted since then does
+/// not come back.
+constexpr std::string_view MovedMark = "moved";
+
+bool IsStaged(const Path& file) { return file.extension() == ".tmp"; }
+
 /// Those matching "slot*.kvl*", backups too, each slot's file before its backup.
 std::vector<Path> SlotFilesIn(const Path& folder) {
   std::vector<Path> files = Files::List(folder);
@@ -25,11 +33,6 @@ std::vector<Path> SlotFilesIn(const Path& folder) {
   });
   std::ranges::sort(files);
   return files;
-}
-
-/// A copy stopped short leaves only temporary files, which must not stop the next start from copying again.
-bool HoldsSaves(const Path& folder) {
-  return std::ranges::any_of(SlotFilesIn(folder), [](const Path& file) { return file.extension() != ".tmp"; });
 }
 
 std::vector<Path> OldFolders(const Path& folder) {
@@ -45,31 +48,91 @@ std::vector<Path> OldFolders(const Path& folder) {
   return folders;
 }
 
-/// As a save is written, so that a copy cut short by a crash leaves each file whole or missing.
-Result<> CopyInto(const Path& folder, const std::vector<Path>& files) {
-  if (Result<> made = Files::MakeFolder(folder); !made) return made;
-  for (const Path& file : files) {
-    const Path copy = folder / file.filename();
-    if (Files::Exists(copy)) continue;
-    const Result<std::string> bytes = Files::ReadPlain(file, SaveSystem::LargestSave);
-    if (!bytes) return Failure{fmt::format("{}: {}", file.string(), bytes.Why().reason)};
-    if (Result<> written = Files::WriteAtomically(copy, *bytes); !written) return written;
+/// The saves of the first older build that left any, without the temporary files of its writes.
+std::optional<std::pair<Path, std::vector<Path>>> OldSaves(const Path& folder) {
+  for (const Path& old : OldFolders(folder)) {
+    std::vector<Path> files = SlotFilesIn(old);
+    std::erase_if(files, IsStaged);
+    if (!files.empty()) return std::pair(old, std::move(files));
   }
-  return {};
+  return std::nullopt;
+}
+
+enum class Copy { Done, Skipped, Failed };
+
+/// "slot0" of "slot0.kvl.bak".
+std::string SlotOf(const Path& file) {
+  const std::string name = file.filename().string();
+  return name.substr(0, name.find(".kvl"));
+}
+
+/// While each file of the slot in the folder is a copy of the old one of its name, the copy of the slot goes on. A
+/// file of this build's own, written since, keeps the older build's files of its slot out. None where a file that
+/// would tell could not be read.
+std::optional<bool> TakenSince(const Path& folder, const Path& oldFolder, const std::string& slot) {
+  for (const Path& file : SlotFilesIn(folder)) {
+    if (IsStaged(file) || SlotOf(file) != slot) continue;
+    const Path original = oldFolder / file.filename();
+    if (!Files::Exists(original)) return true;
+    const Result<std::string> copyBytes = Files::ReadPlain(file, SaveSystem::LargestSave);
+    const Result<std::string> originalBytes = Files::ReadPlain(original, SaveSystem::LargestSave);
+    if (!copyBytes || !originalBytes) return std::nullopt;
+    if (*copyBytes != *originalBytes) return true;
+  }
+  return false;
+}
+
+/// As a save is written, so that a copy cut short leaves the file whole or missing.
+Copy CopyInto(const Path& folder, const Path& file) {
+  const Path copy = folder / file.filename();
+  if (Files::Exists(copy)) return Copy::Done;
+  const Result<std::string> bytes = Files::ReadPlain(file, SaveSystem::LargestSave);
+  if (!bytes) {
+    Log::Warning("Could not move old save {}: {}", file.string(), bytes.Why().reason);
+    // One that is no plain file or is too large stays so; one that failed to open or read may not.
+    return bytes.Why().error == 0 ? Copy::Skipped : Copy::Failed;
+  }
+  if (const Result<> written = Files::WriteAtomically(copy, *bytes); !written) {
+    Log::Warning("Could not move old saves: {}", written.Why().reason);
+    return Copy::Failed;
+  }
+  return Copy::Done;
+}
+
+/// How many files of the old folder are in place, or none where one could not be written.
+std::optional<int> CopyAll(const Path& folder, const Path& oldFolder, const std::vector<Path>& files) {
+  int copied = 0;
+  bool failed = false;
+  std::string passedOver;
+  for (const Path& file : files) {
+    if (SlotOf(file) == passedOver) continue;
+    const std::optional<bool> taken = TakenSince(folder, oldFolder, SlotOf(file));
+    if (taken != false) {
+      passedOver = SlotOf(file);
+      failed |= !taken;
+      continue;
+    }
+    const Copy copy = CopyInto(folder, file);
+    copied += copy == Copy::Done;
+    failed |= copy == Copy::Failed;
+  }
+  return failed ? std::nullopt : std::optional(copied);
 }
 
 }  // namespace
 
 void MoveOldSaves(const Path& folder) {
-  if (HoldsSaves(folder)) return;
-  for (const Path& old : OldFolders(folder)) {
-    const std::vector<Path> files = SlotFilesIn(old);
-    if (files.empty()) continue;
-    if (const Result<> copied = CopyInto(folder, files)) {
-      Log::Info("Saves moved from {} to {} ({} files)", old.string(), folder.string(), files.size());
-    } else {
-      Log::Warning("Could not move old saves: {}", copied.Why().reason);
-    }
+  const Path mark = folder / MovedMark;
+  if (Files::Exists(mark)) return;
+  const auto old = OldSaves(folder);
+  if (!old) return;
+  const auto& [oldFolder, files] = *old;
+  if (const Result<> made = Files::MakeFolder(folder); !made) {
+    Log::Warning("Could not move old saves: {}", made.Why().reason);
     return;
   }
+  const std::optional<int> copied = CopyAll(folder, oldFolder, files);
+  // Until every file has come over or is skipped for good, the next start goes on with the copy.
+  if (!copied || !Files::WriteAtomically(mark, oldFolder.string() + "\n")) return;
+  Log::Info("Saves moved from {} to {} ({} files)", oldFolder.string(), folder.string(), *copied);
 }

@@ -1,6 +1,7 @@
 #include "game/save/save_system.h"
 
 #include <atomic>
+#include <cerrno>
 #include <system_error>
 #include <utility>
 
@@ -34,7 +35,9 @@ Trouble TroubleOf(const Failure& failure) {
     case std::errc::operation_not_permitted: return Trouble::ReadOnly;
     case std::errc::is_a_directory:
     case std::errc::not_a_directory: return Trouble::InTheWay;
-    default: return Trouble::Full;
+    case std::errc::no_space_on_device:
+    case std::errc::file_too_large: return Trouble::Full;
+    default: return failure.error == EDQUOT ? Trouble::Full : Trouble::Unknown;
   }
 }
 
@@ -105,6 +108,7 @@ std::string_view FailureText(Trouble trouble) {
   switch (trouble) {
     case Trouble::ReadOnly: return "save.failed_read_only";
     case Trouble::InTheWay: return "save.failed_in_the_way";
+    case Trouble::Unknown: return "save.failed_unknown";
     default: return "save.failed";
   }
 }

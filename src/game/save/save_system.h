@@ -12,7 +12,7 @@ namespace SaveSystem {
 inline constexpr int Slots = 3;
 
 /// Why a save could not be written, as far as the player can do something about it.
-enum class Trouble { None, Full, ReadOnly, InTheWay };
+enum class Trouble { None, Full, ReadOnly, InTheWay, Unknown };
 
 /// A save was taken, although its file may still be on its way.
 extern Event<> Saved;
@@ -31,7 +31,7 @@ std::optional<Data> Read(int slot);
 /// the disk. Otherwise the file is written in the background, after those asked for earlier. When the player `asked`
 /// for it, the caller tells the player how it went.
 bool Save(int slot, bool wait, bool asked = false);
-/// Of the last save that was written; `Full` too where the cause is not known.
+/// Of the last save that was written.
 Trouble LastTrouble();
 /// Once after a save that the player did not ask for failed, until one succeeds again: why it failed.
 std::optional<Trouble> TakeUntoldFailure();

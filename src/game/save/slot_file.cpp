@@ -1,7 +1,5 @@
 #include "game/save/slot_file.h"
 
-#include <system_error>
-
 #include "game/save/saved_run.h"
 #include "platform/core/log.h"
 #include "platform/system/files.h"
@@ -12,9 +10,20 @@ namespace {
 using SaveSystem::Data;
 using SaveSystem::Header;
 
+/// Far more than a header takes, whose strings are short: a longer one is read whole.
+constexpr std::size_t HeaderBytes = 4096;
+
 /// A link to a device or a pipe, or a file larger than any save, reads as damaged.
 Result<std::string> ReadSave(const std::filesystem::path& path) {
   return Files::ReadPlain(path, SaveSystem::LargestSave);
+}
+
+Result<Header> ReadHeader(const std::filesystem::path& path) {
+  const Result<std::string> start = Files::ReadStart(path, HeaderBytes, SaveSystem::LargestSave);
+  const Result<Header> header = start ? SaveSystem::UnpackHeader(*start) : start.Why();
+  if (header || !start || start->size() < HeaderBytes) return header;
+  const Result<std::string> file = ReadSave(path);
+  return file ? SaveSystem::UnpackHeader(*file) : file.Why();
 }
 
 Result<> Continuable(const Header& header) {
@@ -35,12 +44,6 @@ Result<Data> Checked(const Result<std::string>& file) {
   return data;
 }
 
-/// What a write that failed left behind.
-void Unstage(const std::filesystem::path& path) {
-  std::error_code ignored;
-  std::filesystem::remove(path.string() + ".tmp", ignored);
-}
-
 }  // namespace
 
 SlotFile::SlotFile(const std::filesystem::path& folder, int number)
@@ -49,8 +52,7 @@ SlotFile::SlotFile(const std::filesystem::path& folder, int number)
 std::optional<Header> SlotFile::Peek() const {
   std::optional<Header> listed;
   for (const auto& candidate : {path, backup}) {
-    const Result<std::string> file = ReadSave(candidate);
-    const Result<Header> header = file ? SaveSystem::UnpackHeader(*file) : file.Why();
+    const Result<Header> header = ReadHeader(candidate);
     if (!header) continue;
     // One that cannot be continued is listed only when the other cannot be either.
     if (Continuable(*header)) return *header;
@@ -75,25 +77,28 @@ std::optional<Data> SlotFile::Read() const {
 
 Result<> SlotFile::Write(const Header& header, std::string_view body) const {
   const Result<> stored = Store(SaveSystem::Pack(header, body));
-  if (!stored) {
-    Log::Error("Save failed: {}", stored.Why().reason);
-    // On a full disk it would only take room, and the next write replaces it anyway.
-    for (const auto& staged : {path, backup}) Unstage(staged);
-  }
+  if (!stored) Log::Error("Save failed: {}", stored.Why().reason);
   return stored;
 }
 
 Result<> SlotFile::Store(std::string_view file) const {
   if (Result<> made = Files::MakeFolder(path.parent_path()); !made) return made;
-  if (Result<> staged = Files::Stage(path, file); !staged) return staged;
-  if (Result<> backedUp = BackUp(); !backedUp) return backedUp;
-  return Files::Commit(path);
+  const Result<Files::Staged> staged = Files::Stage(path, file);
+  if (!staged) return staged.Why();
+  Result<> stored = BackUp();
+  if (stored) stored = Files::Commit(*staged);
+  // On a full disk it would only take room.
+  if (!stored) Files::Discard(*staged);
+  return stored;
 }
 
 Result<> SlotFile::BackUp() const {
   const Result<std::string> old = ReadSave(path);
-  const bool backupIsBetter = !old || (!Checked(old) && Checked(ReadSave(backup)));
-  return backupIsBetter ? Result<>() : Files::WriteAtomically(backup, *old);
+  if (!old) return {};
+  const Result<Data> sound = Checked(old);
+  if (!sound && Checked(ReadSave(backup))) return {};
+  // What follows the end of a sound save is no part of it, and is not carried into the backup.
+  return Files::WriteAtomically(backup, sound ? std::string_view(*old).substr(0, sound->fileSize) : *old);
 }
 
 void SlotFile::Delete() const {

@@ -1,10 +1,13 @@
 #include "platform/system/engine.h"
 
+#include <cerrno>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "platform/audio/internal/mixer.h"
 #include "platform/canvas/canvas_system.h"
+#include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/input/internal/input_feed.h"
 #include "platform/physics/simulation.h"
@@ -62,11 +65,28 @@ void DrawFrame() {
   Window::Swap();
 }
 
+/// Where the lock cannot be taken for another reason than a second copy, such as a file system without locks, the
+/// program runs unguarded rather than not at all.
+std::optional<Files::FolderLock> LockDataFolder(std::string_view title) {
+  Result<Files::FolderLock> lock = Files::FolderLock::Take(Application::DataFolder());
+  if (lock) return std::move(*lock);
+  if (lock.Why().error == EWOULDBLOCK) {
+    Log::Error("{} is already running on this data folder.", title);
+    return std::nullopt;
+  }
+  Log::Warning("Could not lock the data folder: {}", lock.Why().reason);
+  return Files::FolderLock();
+}
+
 }  // namespace
 
 std::unique_ptr<Engine> Engine::Create(const Options& options) {
-  if (!Window::Open(options.title, options.size, options.headless)) return nullptr;
   ApplicationState::Reset(options.dataFolder);
+  std::optional<Files::FolderLock> lock = LockDataFolder(options.title);
+  if (!lock) return nullptr;
+  if (!Window::Open(options.title, options.size, options.headless)) return nullptr;
+  // Held now, so that no other write is under way.
+  Files::RemoveStaged(Application::DataFolder());
   Preferences::Load();
   Clock::Reset();
   InputFeed::Reset(options.touch || ApplicationState::OnPhone());
@@ -76,7 +96,9 @@ std::unique_ptr<Engine> Engine::Create(const Options& options) {
   Renderer::Start();
   TextSystem::Start();
   CanvasSystem::Start();
-  return std::unique_ptr<Engine>(new Engine);
+  std::unique_ptr<Engine> engine(new Engine);
+  engine->dataFolderLock = std::move(*lock);
+  return engine;
 }
 
 Engine::~Engine() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/math.h"
+#include "platform/system/files.h"
 
 /// What a program does as the engine comes up, in the order of the fields.
 struct Startup {
@@ -30,7 +31,8 @@ class Engine {
     std::filesystem::path dataFolder;
   };
 
-  /// Logs the reason and returns null when there is no display or no OpenGL ES 3.
+  /// Logs the reason and returns null when there is no display or no OpenGL ES 3, or when another process runs on the
+  /// data folder; that one is left untouched.
   static std::unique_ptr<Engine> Create(const Options& options);
   ~Engine();
 
@@ -49,4 +51,5 @@ class Engine {
   Engine() = default;
 
   bool suspended = false;
+  Files::FolderLock dataFolderLock;
 };

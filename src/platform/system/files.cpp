@@ -2,11 +2,14 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <system_error>
 #include <utility>
 
 #include "platform/system/application.h"
@@ -19,13 +22,20 @@ using Path = std::filesystem::path;
 constexpr std::size_t BlockSize = 1 << 16;
 constexpr mode_t ReadAndWrite = 0666;
 
-Gate currentGate;
+constexpr std::string_view StagedExtension = ".tmp";
 
-Path Staged(const Path& path) { return path.string() + ".tmp"; }
+Gate currentGate;
+std::atomic<unsigned> stagedCount = 0;
+
+/// Beside the file, so that the rename stays within one file system.
+Path TemporaryFor(const Path& path) {
+  return fmt::format("{}.{}-{}{}", path.string(), getpid(), stagedCount++, StagedExtension);
+}
 
 /// Makes a system call that reports failure by a negative result and `errno`.
 Result<> Call(std::string_view name, const Path& path, const std::function<long()>& call) {
-  int error = EIO;
+  // The gate fails a call as a full disk would.
+  int error = ENOSPC;
   if (!currentGate || currentGate(name, path)) {
     do error = call() < 0 ? errno : 0;
     while (error == EINTR);
@@ -44,10 +54,20 @@ Result<> WriteAll(int file, const Path& path, std::string_view bytes) {
   return {};
 }
 
+int Open(const Path& path, int flags) { return open(path.c_str(), flags | O_CLOEXEC, ReadAndWrite); }
+
+/// Creates the file anew. A stale one in the way is removed once: unlinking a link or a pipe touches nothing else.
+int Create(const Path& path) {
+  constexpr int Flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK;
+  const int file = Open(path, Flags);
+  if (file >= 0 || errno != EEXIST || unlink(path.c_str()) != 0) return file;
+  return Open(path, Flags);
+}
+
 /// Opens a file or a folder, writes the bytes, and sees it onto the device.
-Result<> WriteThrough(const Path& path, int flags, std::string_view bytes) {
+Result<> WriteThrough(const Path& path, const std::function<int()>& opener, std::string_view bytes) {
   int file = -1;
-  Result<> result = Call("open", path, [&] { return file = open(path.c_str(), flags | O_CLOEXEC, ReadAndWrite); });
+  Result<> result = Call("open", path, [&] { return file = opener(); });
   if (!result) return result;
   result = WriteAll(file, path, bytes);
   if (result) result = Call("fsync", path, [&] { return fsync(file); });
@@ -58,7 +78,35 @@ Result<> WriteThrough(const Path& path, int flags, std::string_view bytes) {
 }
 
 /// A name is only as safe as the folder that lists it.
-Result<> SyncName(const Path& path) { return WriteThrough(path.parent_path() / ".", O_RDONLY | O_DIRECTORY, {}); }
+Result<> SyncName(const Path& path) {
+  const Path folder = path.parent_path() / ".";
+  return WriteThrough(folder, [&] { return Open(folder, O_RDONLY | O_DIRECTORY); }, {});
+}
+
+/// Without blocking, so that opening a pipe does not wait for a writer.
+int OpenToRead(const Path& path) {
+  if (!currentGate || currentGate("read", path)) return Open(path, O_RDONLY | O_NONBLOCK);
+  errno = ENOSPC;
+  return -1;
+}
+
+Result<std::string> ReadFrom(int file, std::size_t count, std::size_t limit) {
+  struct stat status {};
+  if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) return Failure{"it is not a plain file"};
+  if (static_cast<std::uintmax_t>(status.st_size) > limit) return Failure{"it is too large"};
+  std::string bytes(std::min(static_cast<std::size_t>(status.st_size), count), '\0');
+  std::size_t done = 0;
+  // A file that grows meanwhile is read only as far as it first reached.
+  while (done < bytes.size()) {
+    const ssize_t got = read(file, bytes.data() + done, bytes.size() - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return Failure{"it cannot be read", errno};
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  bytes.resize(done);
+  return bytes;
+}
 
 }  // namespace
 
@@ -84,32 +132,13 @@ std::optional<std::string> Read(const Path& path) {
   return failed ? std::nullopt : std::optional(std::move(bytes));
 }
 
-Result<std::string> ReadPlain(const Path& path, std::size_t limit) {
-  // Without blocking, so that opening a pipe does not wait for a writer.
-  const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (file < 0) return Failure{"it cannot be opened"};
-  struct stat status {};
-  std::string bytes;
-  std::optional<Failure> failure;
-  if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
-    failure = Failure{"it is not a plain file"};
-  } else if (static_cast<std::uintmax_t>(status.st_size) > limit) {
-    failure = Failure{"it is too large"};
-  } else {
-    bytes.resize(static_cast<std::size_t>(status.st_size));
-    std::size_t done = 0;
-    // A file that grows meanwhile is read only as far as it first reached.
-    while (done < bytes.size()) {
-      const ssize_t count = read(file, bytes.data() + done, bytes.size() - done);
-      if (count < 0 && errno == EINTR) continue;
-      if (count < 0) failure = Failure{"it cannot be read"};
-      if (count <= 0) break;
-      done += static_cast<std::size_t>(count);
-    }
-    bytes.resize(done);
-  }
+Result<std::string> ReadPlain(const Path& path, std::size_t limit) { return ReadStart(path, limit, limit); }
+
+Result<std::string> ReadStart(const Path& path, std::size_t count, std::size_t limit) {
+  const int file = OpenToRead(path);
+  if (file < 0) return Failure{"it cannot be opened", errno};
+  Result<std::string> bytes = ReadFrom(file, count, limit);
   close(file);
-  if (failure) return *failure;
   return bytes;
 }
 
@@ -127,22 +156,57 @@ Result<> MakeFolder(const Path& path) {
 }
 
 Result<> WriteAtomically(const Path& path, std::string_view bytes) {
-  const Result<> staged = Stage(path, bytes);
-  return staged ? Commit(path) : staged;
+  const Result<Staged> staged = Stage(path, bytes);
+  if (!staged) return staged.Why();
+  const Result<> committed = Commit(*staged);
+  if (!committed) Discard(*staged);
+  return committed;
 }
 
-Result<> Stage(const Path& path, std::string_view bytes) {
-  return WriteThrough(Staged(path), O_WRONLY | O_CREAT | O_TRUNC, bytes);
+Result<Staged> Stage(const Path& path, std::string_view bytes) {
+  Staged staged{.file = path, .temporary = TemporaryFor(path)};
+  const Result<> written = WriteThrough(
+      staged.temporary, [&] { return Create(staged.temporary); }, bytes);
+  if (written) return staged;
+  Discard(staged);
+  return written.Why();
 }
 
-Result<> Commit(const Path& path) {
-  const Result<> renamed = Call("rename", path, [&] { return std::rename(Staged(path).c_str(), path.c_str()); });
+Result<> Commit(const Staged& staged) {
+  const Path& path = staged.file;
+  const Result<> renamed = Call("rename", path, [&] { return std::rename(staged.temporary.c_str(), path.c_str()); });
   return renamed ? SyncName(path) : renamed;
 }
 
-void Remove(const Path& path) {
-  unlink(Staged(path).c_str());
-  unlink(path.c_str());
+void Discard(const Staged& staged) { unlink(staged.temporary.c_str()); }
+
+void Remove(const Path& path) { unlink(path.c_str()); }
+
+void RemoveStaged(const Path& folder) {
+  std::error_code error;
+  for (std::filesystem::recursive_directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+    if (entry->path().extension() == StagedExtension && !entry->is_directory(error)) unlink(entry->path().c_str());
+  }
+}
+
+FolderLock::FolderLock(FolderLock&& other) noexcept : file(std::exchange(other.file, -1)) {}
+
+FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
+  std::swap(file, other.file);
+  return *this;
+}
+
+FolderLock::~FolderLock() {
+  if (file >= 0) close(file);
+}
+
+Result<FolderLock> FolderLock::Take(const Path& folder) {
+  FolderLock lock;
+  lock.file = Open(folder, O_RDONLY | O_DIRECTORY);
+  if (lock.file < 0 || flock(lock.file, LOCK_EX | LOCK_NB) != 0) {
+    return Failure{fmt::format("{}: {}", folder.string(), std::generic_category().message(errno)), errno};
+  }
+  return lock;
 }
 
 void SetGate(Gate gate) { currentGate = std::move(gate); }

@@ -16,24 +16,56 @@ bool Exists(const std::filesystem::path& path);
 /// The files directly inside a folder; none when it cannot be read.
 std::vector<std::filesystem::path> List(const std::filesystem::path& folder);
 std::optional<std::string> Read(const std::filesystem::path& path);
-/// Refuses a file that is not a plain one, such as a device or a pipe, and one larger than `limit` bytes.
+/// Refuses a file that is not a plain one, such as a device or a pipe, and one larger than `limit` bytes. Opening it
+/// never waits. Those refusals fail with the error 0, and a file that cannot be opened or read with the system's, such
+/// as `ENOENT` for one that is missing.
 Result<std::string> ReadPlain(const std::filesystem::path& path, std::size_t limit);
+/// As `ReadPlain`, but only as far as the first `count` bytes.
+Result<std::string> ReadStart(const std::filesystem::path& path, std::size_t count, std::size_t limit);
 /// A file of the asset folder, by its path with the extension.
 std::optional<std::string> ReadAsset(std::string_view path);
 
 /// With the folders above it. Succeeds when it exists already.
 Result<> MakeFolder(const std::filesystem::path& path);
-/// Leaves the old contents or the new, wherever the power fails. It is `Stage`, then `Commit`.
-Result<> WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
-/// Writes the file's next contents through to the device, under its name with ".tmp" added.
-Result<> Stage(const std::filesystem::path& path, std::string_view bytes);
-/// Puts the staged contents in the file's place.
-Result<> Commit(const std::filesystem::path& path);
-/// With any contents that were staged for it.
-void Remove(const std::filesystem::path& path);
+/// A file's next contents, written through to the device beside it under a temporary name of their own.
+struct Staged {
+  std::filesystem::path file;
+  std::filesystem::path temporary;
+};
 
-/// For injecting faults: asked before each system call of a write, such as "fsync", which fails unless it answers
-/// true. Change it only while nothing is being written; an empty one lets everything through.
+/// Leaves the old contents or the new, wherever the power fails, and no temporary file where it fails. It is `Stage`,
+/// then `Commit`.
+Result<> WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
+/// The temporary file is made anew, neither following a link nor waiting on a pipe, under a name that no other write
+/// shares: the file's own with a number of this process and ".tmp" added. What fails leaves nothing behind.
+Result<Staged> Stage(const std::filesystem::path& path, std::string_view bytes);
+/// Puts the staged contents in the file's place. `Discard` them where this fails.
+Result<> Commit(const Staged& staged);
+void Discard(const Staged& staged);
+void Remove(const std::filesystem::path& path);
+/// Those of the folder and of the folders in it, which only a write cut short leaves. Call it only while no write is
+/// under way, such as while holding the folder's lock before the first.
+void RemoveStaged(const std::filesystem::path& folder);
+
+/// An advisory lock on a folder, held until it is destroyed or the process ends, so that two copies of the program
+/// never write one folder. The folder is opened, never written.
+class FolderLock {
+ public:
+  FolderLock() = default;
+  FolderLock(FolderLock&& other) noexcept;
+  FolderLock& operator=(FolderLock&& other) noexcept;
+  ~FolderLock();
+
+  /// Fails with `EWOULDBLOCK` when another process holds it.
+  static Result<FolderLock> Take(const std::filesystem::path& folder);
+
+ private:
+  int file = -1;
+};
+
+/// For injecting faults: asked before each system call of a write, such as "fsync", and as "read" before a plain read,
+/// each of which fails as on a full disk unless it answers true. Change it only while nothing is being written; an
+/// empty one lets everything through.
 using Gate = std::function<bool(std::string_view call, const std::filesystem::path& path)>;
 void SetGate(Gate gate);
 

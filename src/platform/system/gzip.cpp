@@ -41,12 +41,13 @@ std::string Gzip::Compress(std::string_view bytes) {
   return packed;
 }
 
-Result<std::string> Gzip::Inflate(std::string_view packed, std::size_t limit) {
+Result<std::string> Gzip::Inflate(std::string_view packed, std::size_t limit, std::size_t* packedSize) {
   z_stream stream = StreamOver(packed);
   std::string bytes;
   int status = inflateInit2(&stream, GzipWindow);
   while (status == Z_OK && bytes.size() <= limit) status = Pump(stream, inflate, Z_NO_FLUSH, bytes);
   const std::string reason = stream.msg ? stream.msg : "compressed data ends early";
+  if (packedSize) *packedSize = packed.size() - stream.avail_in;
   inflateEnd(&stream);
 
   if (bytes.size() > limit) return Failure{"compressed data is too large"};

@@ -1,5 +1,6 @@
 #include "platform/system/preferences.h"
 
+#include <cerrno>
 #include <charconv>
 #include <map>
 #include <optional>
@@ -17,6 +18,8 @@ namespace {
 using Value = std::variant<int, float, std::string>;
 
 constexpr std::string_view Equals = " = ";
+/// Far above what the options and the few other values take, which is under a kilobyte.
+constexpr std::size_t LargestFile = 1 << 20;
 
 std::map<std::string, Value, std::less<>> values;
 
@@ -91,7 +94,11 @@ void Delete(std::string_view key) { values.erase(std::string(key)); }
 
 void Load() {
   values.clear();
-  std::istringstream file(Files::Read(FilePath()).value_or(""));
+  const Result<std::string> read = Files::ReadPlain(FilePath(), LargestFile);
+  if (!read && read.Why().error != ENOENT) {
+    Log::Warning("Could not read {}: {}; starting with the defaults", FilePath().string(), read.Why().reason);
+  }
+  std::istringstream file(read ? *read : std::string());
   for (std::string line; std::getline(file, line);) LoadLine(line);
 }
 

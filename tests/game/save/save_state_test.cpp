@@ -447,6 +447,19 @@ TEST_F(Saves, TellOnceOfASaveThatFailedUnaskedUntilOneSucceeds) {
   EXPECT_EQ(SaveSystem::FailureText(SaveSystem::Trouble::Full), "save.failed");
 }
 
+TEST_F(Saves, AFailureOfAnUnknownCauseIsToldAsSuchAndNotAsAFullDisk) {
+  game.StartRun();
+  game.FinishWrites();
+  const std::filesystem::path folder = SaveSystem::FileOf(0).parent_path();
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_symlink(folder.filename(), folder);
+  EXPECT_FALSE(SaveSystem::Save(0, true));
+  EXPECT_EQ(SaveSystem::LastTrouble(), SaveSystem::Trouble::Unknown);
+  EXPECT_EQ(SaveSystem::FailureText(SaveSystem::Trouble::Unknown), "save.failed_unknown");
+  std::filesystem::remove(folder);
+  EXPECT_TRUE(SaveSystem::Save(0, true));
+}
+
 /// Flips a bit, plants a troublesome number, or cuts some bytes out; a few times over.
 std::string Mutated(std::string bytes, std::mt19937& random) {
   const std::string troubles[]{Bytes(-1),      Bytes(0),   Bytes(4097), Bytes(INT_MAX),

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <random>
+#include <regex>
 
 #include "game/save/save_bytes.h"
 #include "game/save/save_migration.h"
@@ -12,6 +13,7 @@
 #include "platform/system/application.h"
 #include "platform/system/files.h"
 #include "support/harness.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -30,6 +32,11 @@ class SlotFiles : public testing::Test {
   static void Put(const std::filesystem::path& path, std::string_view bytes) {
     ASSERT_TRUE(Files::MakeFolder(path.parent_path()));
     ASSERT_TRUE(Files::WriteAtomically(path, bytes));
+  }
+
+  /// A temporary file's name without the number that sets it apart.
+  static std::string Unnumbered(const std::filesystem::path& path) {
+    return std::regex_replace(path.filename().string(), std::regex(R"(\.\d+-\d+\.tmp$)"), ".tmp");
   }
 
   static int MoneyIn(const std::filesystem::path& path) {
@@ -67,7 +74,6 @@ TEST_F(SlotFiles, KeepsTheSaveBeforeAsTheBackupAndDeletesWithoutATrace) {
   EXPECT_EQ(MoneyIn(file), 3);
   EXPECT_EQ(MoneyIn(backup), 2);
 
-  ASSERT_TRUE(Files::Stage(file, "left by a crash"));
   SaveSystem::Delete(2);
   EXPECT_THAT(Files::List(folder), IsEmpty());
   EXPECT_FALSE(SaveSystem::Exists(2));
@@ -130,11 +136,36 @@ TEST_F(SlotFiles, CutsANameLongerThanTheSheetTakes) {
   EXPECT_EQ(SaveSystem::Peek(2).value().name, "脱獄" + std::string(18, 'x'));
 }
 
+TEST_F(SlotFiles, ReplacesBytesOfANameThatAreNotText) {
+  Put(file, SaveSystem::Pack({.worldId = "gen-7", .name = "\xC2un B\xFF"}, body));
+  EXPECT_EQ(SaveSystem::Peek(2).value().name, "\uFFFDun B\uFFFD");
+}
+
+TEST_F(SlotFiles, BytesAfterASoundSaveAreLeftOutOfTheBackup) {
+  const std::string sound = SaveSystem::Pack({.worldId = "gen-7", .money = 1}, body);
+  Put(file, sound + std::string(1 << 20, '\0'));
+  EXPECT_EQ(Loaded(), 1);
+  ASSERT_TRUE(Write(2));
+  EXPECT_EQ(Files::Read(backup), sound);
+}
+
+TEST_F(SlotFiles, APipeOrALinkAtATemporaryNameOfOlderBuildsChangesNothingElse) {
+  const std::filesystem::path victim = Application::DataFolder() / "victim";
+  Put(victim, "untouched");
+  ASSERT_TRUE(Files::MakeFolder(folder));
+  ASSERT_EQ(mkfifo((file.string() + ".tmp").c_str(), 0600), 0);
+  std::filesystem::create_symlink(victim, backup.string() + ".tmp");
+  for (const int money : {1, 2}) ASSERT_TRUE(Write(money));
+  EXPECT_EQ(MoneyIn(file), 2);
+  EXPECT_EQ(MoneyIn(backup), 1);
+  EXPECT_EQ(Files::Read(victim), "untouched");
+}
+
 TEST_F(SlotFiles, SyncsEachFileBeforeItsRenameAndTheFolderAfter) {
   ASSERT_TRUE(Write(1));
   std::vector<std::string> calls;
   Files::SetGate([&](std::string_view call, const std::filesystem::path& path) {
-    if (call == "fsync" || call == "rename") calls.push_back(fmt::format("{} {}", call, path.filename().string()));
+    if (call == "fsync" || call == "rename") calls.push_back(fmt::format("{} {}", call, Unnumbered(path)));
     return true;
   });
   ASSERT_TRUE(Write(2));
@@ -158,7 +189,10 @@ TEST_F(SlotFiles, LoadsAsTheOldSaveOrTheNewWhereverAWriteFails) {
         std::filesystem::remove_all(folder);
         prepare();
         int calls = 0;
-        Files::SetGate([&](auto&&...) { return dead ? calls++ < failing : calls++ != failing; });
+        // A read that fails reads as a missing file, which has its own tests.
+        Files::SetGate([&](std::string_view call, auto&&) {
+          return call == "read" || (dead ? calls++ < failing : calls++ != failing);
+        });
         const bool written = Write(New);
         Files::SetGate(nullptr);
 
@@ -166,7 +200,7 @@ TEST_F(SlotFiles, LoadsAsTheOldSaveOrTheNewWhereverAWriteFails) {
         EXPECT_THAT(Loaded(), AnyOf(New, written ? New : old));
         if (calls <= failing) break;
         EXPECT_THAT(game.Logged(Log::Level::Error).back(), StartsWith("Save failed: "));
-        EXPECT_FALSE(Files::Exists(file.string() + ".tmp") || Files::Exists(backup.string() + ".tmp"));
+        EXPECT_THAT(StagedIn(folder), IsEmpty());
         EXPECT_TRUE(Write(New + 1) && Loaded() == New + 1);
       }
     }
@@ -182,7 +216,7 @@ TEST_F(SlotFiles, CopiesTheFirstOlderBuildsSavesOnce) {
   Put(companies / "Unnamed/Tarnholt/saves/slot0.kvl", FileWith({}));
 
   EXPECT_EQ(SaveSystem::Peek(2).value().money, 2);
-  EXPECT_THAT(Files::List(folder), testing::UnorderedElementsAre(file, backup));
+  EXPECT_THAT(Files::List(folder), testing::UnorderedElementsAre(file, backup, folder / "moved"));
   EXPECT_THAT(game.Logged(),
               testing::Contains("Saves moved from " + old.string() + " to " + folder.string() + " (2 files)"));
   EXPECT_EQ(Files::List(old).size(), 2u);
@@ -212,19 +246,24 @@ TEST_F(SlotFiles, ACopyOfOlderBuildsSavesCutShortLosesNoSave) {
   Put(folder / "slot2.kvl.tmp", "half a copy");
   std::vector<std::string> calls;
   Files::SetGate([&](std::string_view call, const std::filesystem::path& path) {
-    if (call == "fsync" || call == "rename") calls.push_back(fmt::format("{} {}", call, path.filename().string()));
+    if (call == "fsync" || call == "rename") calls.push_back(fmt::format("{} {}", call, Unnumbered(path)));
     return true;
   });
   MoveOldSaves(folder);
   EXPECT_THAT(calls, ElementsAre("fsync slot2.kvl.tmp", "rename slot2.kvl", "fsync .", "fsync slot2.kvl.bak.tmp",
-                                 "rename slot2.kvl.bak", "fsync ."));
+                                 "rename slot2.kvl.bak", "fsync .", "fsync moved.tmp", "rename moved", "fsync ."));
   EXPECT_EQ(MoneyIn(backup), 1);
 }
 
-TEST_F(SlotFiles, ALoneBackupIsReasonEnoughNotToMigrate) {
-  Put(Application::DataFolder() / "../Tarnholt/saves/slot0.kvl", FileWith({}));
-  Put(backup, FileWith({}));
-  EXPECT_FALSE(SaveSystem::Exists(0));
+TEST_F(SlotFiles, ASlotOfThisBuildsOwnKeepsTheOlderBuildsOneOut) {
+  const auto old = Application::DataFolder().parent_path() / "Tarnholt/saves";
+  Put(old / "slot0.kvl", FileWith({}, 1));
+  Put(old / "slot2.kvl", FileWith({}, 2));
+  Put(old / "slot2.kvl.bak", FileWith({}, 3));
+  Put(backup, FileWith({}, 4));
+  EXPECT_TRUE(SaveSystem::Exists(0));
+  EXPECT_EQ(MoneyIn(backup), 4);
+  EXPECT_FALSE(Files::Exists(file));
 }
 
 }  // namespace
