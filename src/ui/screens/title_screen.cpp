@@ -78,7 +78,7 @@ void TitleScreen::OnUpdate() {
 }
 
 void TitleScreen::BuildUi() {
-  UiRect& root = UiStyle::Fill(UiKit::Box(Canvas::Create("TitleCanvas", SortingOrder), "Root"));
+  UiRect& root = UiStyle::Fill(UiKit::Box(UiKit::ScreenCanvas("TitleCanvas", SortingOrder), "Root"));
   canvasRoot = root;
 
   Image& vignette = UiKit::Cover(root, "Vignette", Colors::White);
