@@ -101,6 +101,11 @@ std::optional<Trouble> TakeUntoldFailure() {
   return lastTrouble.load();
 }
 
+void ResetStatics() {
+  lastTrouble = Trouble::None;
+  failureTold = failureUntold = false;
+}
+
 std::string_view FailureText(Trouble trouble) {
   switch (trouble) {
     case Trouble::ReadOnly: return "save.failed_read_only";

@@ -5,11 +5,14 @@
 #include "game/run/discovery.h"
 #include "game/run/game_session.h"
 #include "game/save/save_system.h"
+#include "game/services/loc.h"
 #include "platform/core/time.h"
 #include "platform/scene/node.h"
 #include "platform/system/files.h"
 #include "support/game_harness.h"
 #include "support/screen_checks.h"
+#include "ui/hud/hud.h"
+#include "ui/screens/note_reader.h"
 #include "world/building/rooms.h"
 
 namespace {
@@ -95,6 +98,39 @@ TEST(SavesUnasked, ThatFailSaySoOnceUntilOneSucceeds) {
   Files::SetGate([](std::string_view call, auto&&) { return call != "write"; });
   EXPECT_EQ(ToldOfFailures(game, 62), 1);
   Files::SetGate(nullptr);
+}
+
+/// The toast of a failed save, where the player can see it.
+bool FailureInSight() { return Hud::I && Hud::I->ToastInSight() && FindLabel(Loc::T("save.not_saved")); }
+
+TEST(SavesUnasked, AFailureUnderANoteOrTheMenuIsToldOnceTheHudIsBack) {
+  GameHarness game{{.framesPerSecond = 10}};
+  const auto failing = [](bool fail) {
+    Files::SetGate(fail ? Files::Gate([](std::string_view call, auto&&) { return call != "write"; }) : nullptr);
+  };
+  const auto coverAndUncover = [&](const char* under, const std::function<void()>& cover,
+                                   const std::function<void()>& uncover) {
+    SCOPED_TRACE(under);
+    failing(true);
+    cover();
+    EXPECT_FALSE(game.RunUntil(FailureInSight, 65));
+    uncover();
+    EXPECT_TRUE(game.RunUntil(FailureInSight, 0.5));
+    // A save that succeeds, so that the next failure is told again.
+    failing(false);
+    EXPECT_TRUE(SaveSystem::Save(GameSession::Slot(), true));
+  };
+
+  coverAndUncover("the intro note", [&] { GameSession::NewGame(0, 0, "Test"); }, [] { NoteReader::Close(); });
+  coverAndUncover("the pause menu", [&] { game.Tap(Key::Escape); }, [&] { game.Tap(Key::Escape); });
+  coverAndUncover(
+      "the pause menu that a loss of focus opens",
+      [&] {
+        game.GetEngine().SetFocused(false);
+        game.Step();
+        game.GetEngine().SetFocused(true);
+      },
+      [&] { game.Tap(Key::Escape); });
 }
 
 }  // namespace
