@@ -55,8 +55,9 @@ class LiveMask {
     const std::u32string characters = Utf8::Decode(edited);
     const auto kept = [&](int position) {
       const auto before = std::u32string_view(characters).substr(0, position);
-      const auto units = static_cast<std::size_t>(std::ranges::count_if(before, [](char32_t c) { return c > 0xFFFF; })) +
-                         before.size();
+      const auto units =
+          static_cast<std::size_t>(std::ranges::count_if(before, [](char32_t c) { return c > 0xFFFF; })) +
+          before.size();
       return Utf8::Length(Utf8::FromUtf16(std::u16string_view(previous).substr(0, units)));
     };
     const TextField::Selection selection = field.Selected();

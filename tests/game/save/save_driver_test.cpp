@@ -104,33 +104,34 @@ TEST(SavesUnasked, ThatFailSaySoOnceUntilOneSucceeds) {
 bool FailureInSight() { return Hud::I && Hud::I->ToastInSight() && FindLabel(Loc::T("save.not_saved")); }
 
 TEST(SavesUnasked, AFailureUnderANoteOrTheMenuIsToldOnceTheHudIsBack) {
-  GameHarness game{{.framesPerSecond = 10}};
-  const auto failing = [](bool fail) {
-    Files::SetGate(fail ? Files::Gate([](std::string_view call, auto&&) { return call != "write"; }) : nullptr);
+  struct Cover {
+    const char* under;
+    std::function<void()> cover;
+    std::function<void()> uncover;
   };
-  const auto coverAndUncover = [&](const char* under, const std::function<void()>& cover,
-                                   const std::function<void()>& uncover) {
-    SCOPED_TRACE(under);
-    failing(true);
-    cover();
+  GameHarness game{{.framesPerSecond = 10}};
+  const Cover covers[]{
+      {"the intro note", [] { GameSession::NewGame(0, 0, "Test"); }, [] { NoteReader::Close(); }},
+      {"the pause menu", [&] { game.Tap(Key::Escape); }, [&] { game.Tap(Key::Escape); }},
+      {"the pause menu that a loss of focus opens",
+       [&] {
+         game.GetEngine().SetFocused(false);
+         game.Step();
+         game.GetEngine().SetFocused(true);
+       },
+       [&] { game.Tap(Key::Escape); }},
+  };
+  for (const Cover& cover : covers) {
+    SCOPED_TRACE(cover.under);
+    Files::SetGate([](std::string_view call, auto&&) { return call != "write"; });
+    cover.cover();
     EXPECT_FALSE(game.RunUntil(FailureInSight, 65));
-    uncover();
+    cover.uncover();
     EXPECT_TRUE(game.RunUntil(FailureInSight, 0.5));
     // A save that succeeds, so that the next failure is told again.
-    failing(false);
+    Files::SetGate(nullptr);
     EXPECT_TRUE(SaveSystem::Save(GameSession::Slot(), true));
-  };
-
-  coverAndUncover("the intro note", [&] { GameSession::NewGame(0, 0, "Test"); }, [] { NoteReader::Close(); });
-  coverAndUncover("the pause menu", [&] { game.Tap(Key::Escape); }, [&] { game.Tap(Key::Escape); });
-  coverAndUncover(
-      "the pause menu that a loss of focus opens",
-      [&] {
-        game.GetEngine().SetFocused(false);
-        game.Step();
-        game.GetEngine().SetFocused(true);
-      },
-      [&] { game.Tap(Key::Escape); });
+  }
 }
 
 }  // namespace

@@ -106,7 +106,8 @@ TEST_F(UpgradeMenu, TheMoneyShrinksOnlyWhereItWouldRunOffItsScrap) {
     Label& sum = *FindLabel(Culture::System().Number(money));
     const float right = sum.Box().PointToScreen({sum.Layout().bounds.max.x, 0}).x;
     EXPECT_LE(right, scrap.ScreenRect().max.x) << money;
-    EXPECT_EQ(sum.Layout().fontSize < 40, money > 999'999) << money;
+    const bool shrunk = sum.Layout().fontSize < 40;
+    EXPECT_EQ(shrunk, money > 999'999) << money;
   }
 }
 

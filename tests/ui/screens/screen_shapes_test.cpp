@@ -5,8 +5,8 @@
 #include "support/menu_steps.h"
 #include "support/screen_checks.h"
 #include "ui/screens/ending_screen.h"
-#include "ui/screens/options_menu.h"
 #include "ui/screens/note_reader.h"
+#include "ui/screens/options_menu.h"
 #include "ui/screens/safe_dial.h"
 #include "world/dressing/combination_lock.h"
 
@@ -90,9 +90,9 @@ TEST_P(ScreenShapes, KeepAllOfThemselvesOnTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenShapes,
-                         testing::Values(Shape{{1000, 1000}, "en"}, Shape{{1024, 768}, "en"},
-                                         Shape{{1280, 1024}, "en"}, Shape{{1080, 1920}, "en"},
-                                         Shape{{1000, 1000}, "de"}, Shape{{1000, 1000}, "ja"}),
+                         testing::Values(Shape{{1000, 1000}, "en"}, Shape{{1024, 768}, "en"}, Shape{{1280, 1024}, "en"},
+                                         Shape{{1080, 1920}, "en"}, Shape{{1000, 1000}, "de"},
+                                         Shape{{1000, 1000}, "ja"}),
                          [](const auto& test) {
                            return fmt::format("{}x{}{}", test.param.size.x, test.param.size.y, test.param.language);
                          });
