@@ -162,8 +162,9 @@ TitleScreen::Choice TitleScreen::LoadFrom(int slot, const std::optional<Header>&
   const auto askToDelete = [this, slot, save = *header] {
     SaveSheet::Delete(*canvasRoot, SaveSheetPosition, slot, save, SlotText::Short(save), [this] { Redraw(); });
   };
-  const bool unreadable = GameSession::Unreadable(slot);
-  const char* const refusal = !header->Playable() ? "title.old_version" : unreadable ? "title.unreadable" : nullptr;
+  const char* const refusal = !header->Playable()             ? "title.old_version"
+                              : GameSession::Unreadable(slot) ? "title.unreadable"
+                                                              : nullptr;
   return {.label = label,
           .sub = refusal ? Loc::T(refusal) : SlotText::Long(SlotText::Number(slot), *header),
           .click = [slot] { GameSession::Continue(slot); },

@@ -126,6 +126,7 @@ TEST(SavesUnasked, AFailureUnderANoteOrTheMenuIsToldOnceTheHudIsBack) {
     Files::SetGate([](std::string_view call, auto&&) { return call != "write"; });
     cover.cover();
     EXPECT_FALSE(game.RunUntil(FailureInSight, 65));
+    game.FinishWrites();
     cover.uncover();
     EXPECT_TRUE(game.RunUntil(FailureInSight, 0.5));
     // A save that succeeds, so that the next failure is told again.
