@@ -157,7 +157,7 @@ void ResetGameState() {
   OptionsMenu::ResetStatics();
   Rooms::ResetStatics();
   SaveSheet::ResetStatics();
-  SaveSystem::ResetStatics();
+  SaveSystem::ForgetFailures();
   Stats::ResetStatics();
   Tutorial::ResetStatics();
   Valuable::ResetStatics();

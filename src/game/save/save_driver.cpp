@@ -41,7 +41,10 @@ void TellOfFailure() {
 
 void SaveDriver::OnEnable() {
   ForEachEventWorthSaving([&](auto& event) { event.Subscribe(*this, [this](auto&&...) { Soon(); }); });
-  GameSession::Started.Subscribe(*this, [this] { RestartTimers(); });
+  GameSession::Started.Subscribe(*this, [this] {
+    RestartTimers();
+    SaveSystem::ForgetFailures();
+  });
 }
 
 void SaveDriver::OnDisable() {

@@ -101,7 +101,7 @@ std::optional<Trouble> TakeUntoldFailure() {
   return lastTrouble.load();
 }
 
-void ResetStatics() {
+void ForgetFailures() {
   lastTrouble = Trouble::None;
   failureTold = failureUntold = false;
 }

@@ -97,6 +97,8 @@ TEST(SavesUnasked, ThatFailSaySoOnceUntilOneSucceeds) {
   EXPECT_EQ(ToldOfFailures(game, 62), 0);
   Files::SetGate([](std::string_view call, auto&&) { return call != "write"; });
   EXPECT_EQ(ToldOfFailures(game, 62), 1);
+  game.StartRun(1);
+  EXPECT_EQ(ToldOfFailures(game, 5), 1) << "a new run";
   Files::SetGate(nullptr);
 }
 
