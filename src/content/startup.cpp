@@ -25,6 +25,7 @@
 #include "game/run/game_session.h"
 #include "game/run/scene_fader.h"
 #include "game/run/stats.h"
+#include "game/save/save_system.h"
 #include "game/services/language_switch.h"
 #include "game/services/loc.h"
 #include "game/services/music.h"
@@ -156,6 +157,7 @@ void ResetGameState() {
   OptionsMenu::ResetStatics();
   Rooms::ResetStatics();
   SaveSheet::ResetStatics();
+  SaveSystem::ForgetFailures();
   Stats::ResetStatics();
   Tutorial::ResetStatics();
   Valuable::ResetStatics();

@@ -1,7 +1,21 @@
 #include "support/screen_checks.h"
 
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/graphic.h"
+#include "platform/system/display.h"
 #include "platform/text/utf8.h"
+
+namespace {
+
+std::string PathOf(const UiRect& element) {
+  std::string path = element.Owner().Name();
+  for (const UiRect* parent = element.Parent(); parent; parent = parent->Parent()) {
+    path = parent->Owner().Name() + "/" + path;
+  }
+  return path;
+}
+
+}  // namespace
 
 std::vector<Label*> ShownLabels() {
   std::vector<Label*> shown;
@@ -34,6 +48,23 @@ std::vector<std::string> TextFaults() {
     for (const char32_t character : Utf8::Decode(label->text)) {
       if (font->HasGlyph(character)) continue;
       faults.push_back(fmt::format("{} lacks U+{:04X} of \"{}\"", font->name, unsigned{character}, label->text));
+    }
+  }
+  return faults;
+}
+
+std::vector<std::string> OffScreen() {
+  // A pixel of leeway, for the rounding of a stretched element's edges.
+  const Rect screen{Vec2(-1), Vec2(Display::Size()) + 1.0f};
+  std::vector<std::string> faults;
+  for (const Canvas* canvas : Canvas::InOrder()) {
+    for (const Graphic* graphic : canvas->Owner().AllBelow<Graphic>()) {
+      if (!graphic->Running() || graphic->color.a == 0) continue;
+      const Rect drawn = graphic->Box().ScreenRect();
+      if (glm::all(glm::greaterThanEqual(drawn.min, screen.min)) && glm::all(glm::lessThanEqual(drawn.max, screen.max)))
+        continue;
+      faults.push_back(fmt::format("{} spans {:.0f},{:.0f} to {:.0f},{:.0f}", PathOf(graphic->Box()), drawn.min.x,
+                                   drawn.min.y, drawn.max.x, drawn.max.y));
     }
   }
   return faults;

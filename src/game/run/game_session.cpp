@@ -1,5 +1,7 @@
 #include "game/run/game_session.h"
 
+#include <array>
+#include <cstdint>
 #include <utility>
 
 #include "game/progress/achievements.h"
@@ -46,6 +48,9 @@ struct Request {
 int currentSlot = NoSlot;
 std::string saveName;
 Request request;
+/// Per slot, the save time of the save in it that could not be continued.
+std::array<std::optional<std::int64_t>, SaveSystem::Slots> unreadable;
+std::optional<int> untoldUnreadable;
 
 bool InGameScene() { return Scene::ActiveName() == SceneFader::GameScene && WorldBuilder::I; }
 bool CanStartHere() { return InGameScene() && !Playing(); }
@@ -85,11 +90,21 @@ void Begin(int slot, std::string name) {
   PlayerController::RelockCursor();
 }
 
+/// Until the slot holds another save, the title offers it no more.
+bool FailToRestore(int slot) {
+  const std::optional<SaveSystem::Header> header = SaveSystem::Peek(slot);
+  if (header && slot >= 0 && slot < SaveSystem::Slots) {
+    unreadable[slot] = header->savedTicks;
+    untoldUnreadable = slot;
+  }
+  return false;
+}
+
 bool Restore(int slot) {
   const std::optional<SaveSystem::Data> data = SaveSystem::Read(slot);
-  if (!data) return false;
+  if (!data) return FailToRestore(slot);
   ResetAll();
-  if (!SaveState::Apply(*data)) return false;
+  if (!SaveState::Apply(*data)) return FailToRestore(slot);
   Begin(slot, data->header.name);
   return true;
 }
@@ -129,6 +144,14 @@ bool OnSceneStart() {
   return taken.after == After::New;
 }
 
+bool Unreadable(int slot) {
+  if (slot < 0 || slot >= SaveSystem::Slots || !unreadable[slot]) return false;
+  const std::optional<SaveSystem::Header> header = SaveSystem::Peek(slot);
+  return header && header->savedTicks == unreadable[slot];
+}
+
+std::optional<int> TakeUnreadable() { return std::exchange(untoldUnreadable, std::nullopt); }
+
 void UseSlot(int slot, std::optional<std::string> name) {
   currentSlot = slot;
   if (name) saveName = std::move(*name);
@@ -155,6 +178,8 @@ void ResetStatics() {
   UseSlot(NoSlot, "");
   PlayTime = 0;
   request = {};
+  unreadable = {};
+  untoldUnreadable.reset();
   Started.Clear();
 }
 

@@ -33,6 +33,10 @@ void NewGame(int slot, int world, std::string name);
 bool Continue(int slot);
 /// Carries out the recorded request. False when there was none or its save could not be continued.
 bool OnSceneStart();
+/// The save in the slot is one that could not be continued: neither its file nor its backup could be restored.
+bool Unreadable(int slot);
+/// Once after a continue has failed: its slot.
+std::optional<int> TakeUnreadable();
 /// Saves nothing. Without a name the run keeps its own.
 void UseSlot(int slot, std::optional<std::string> name);
 

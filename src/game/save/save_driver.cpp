@@ -28,9 +28,10 @@ void ForEachEventWorthSaving(const auto& visit) {
 
 void SaveInBackground() { SaveSystem::Save(GameSession::Slot(), false); }
 
-/// In the pause menu's words, which it uses for a save that the player asked for.
+/// In the pause menu's words, which it uses for a save that the player asked for. A failure stays untold while the
+/// HUD is hidden, under a note or a menu, where its toast would fade unseen.
 void TellOfFailure() {
-  if (!Hud::I) return;
+  if (!Hud::I || !Hud::I->ToastInSight()) return;
   if (const std::optional<SaveSystem::Trouble> trouble = SaveSystem::TakeUntoldFailure()) {
     Hud::I->ShowToast(Loc::T("save.not_saved"), Loc::T(SaveSystem::FailureText(*trouble)));
   }
@@ -40,7 +41,10 @@ void TellOfFailure() {
 
 void SaveDriver::OnEnable() {
   ForEachEventWorthSaving([&](auto& event) { event.Subscribe(*this, [this](auto&&...) { Soon(); }); });
-  GameSession::Started.Subscribe(*this, [this] { RestartTimers(); });
+  GameSession::Started.Subscribe(*this, [this] {
+    RestartTimers();
+    SaveSystem::ForgetFailures();
+  });
 }
 
 void SaveDriver::OnDisable() {

@@ -45,10 +45,26 @@ class LiveMask {
     for (std::size_t i = 0; i < masked.size(); ++i) {
       if (masked[i] == Star) previous[i] = Star;
     }
-    if (previous != value) field.SetText(Utf8::FromUtf16(previous));
+    if (previous != value) Show(text);
   }
 
  private:
+  /// Puts `previous` in the field in place of the edited text, with the caret and the selection at the same code
+  /// units: where a character beyond U+FFFF became two stars, the characters after it move one place on.
+  void Show(const std::string& edited) {
+    const std::u32string characters = Utf8::Decode(edited);
+    const auto kept = [&](int position) {
+      const auto before = std::u32string_view(characters).substr(0, position);
+      const auto units =
+          static_cast<std::size_t>(std::ranges::count_if(before, [](char32_t c) { return c > 0xFFFF; })) +
+          before.size();
+      return Utf8::Length(Utf8::FromUtf16(std::u16string_view(previous).substr(0, units)));
+    };
+    const TextField::Selection selection = field.Selected();
+    field.SetText(Utf8::FromUtf16(previous));
+    field.Select({kept(selection.anchor), kept(selection.focus)});
+  }
+
   /// The edit is whatever lies between the beginning and the end that the two texts share.
   void RepeatEditInRaw(const std::u16string& value) {
     const auto prefix = std::ranges::mismatch(previous, value).in1 - previous.begin();

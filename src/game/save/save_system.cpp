@@ -104,6 +104,11 @@ std::optional<Trouble> TakeUntoldFailure() {
   return lastTrouble.load();
 }
 
+void ForgetFailures() {
+  lastTrouble = Trouble::None;
+  failureTold = failureUntold = false;
+}
+
 std::string_view FailureText(Trouble trouble) {
   switch (trouble) {
     case Trouble::ReadOnly: return "save.failed_read_only";

@@ -35,6 +35,8 @@ bool Save(int slot, bool wait, bool asked = false);
 Trouble LastTrouble();
 /// Once after a save that the player did not ask for failed, until one succeeds again: why it failed.
 std::optional<Trouble> TakeUntoldFailure();
+/// Each run, and each start of the game, begins with no failure told.
+void ForgetFailures();
 /// The key of the text that tells the player.
 std::string_view FailureText(Trouble trouble);
 /// Waits for the writes under way.

@@ -28,6 +28,9 @@ class TextField final : public Control {
   /// Keeps the selection as far as the new text reaches. Does not raise `Changed`.
   void SetText(std::string_view newText);
 
+  Selection Selected() const { return selection; }
+  /// Clamped to the text.
+  void Select(Selection newSelection);
   /// Takes the keyboard, bringing up the on-screen one, and selects everything.
   void Focus();
   void Blur();
@@ -48,7 +51,6 @@ class TextField final : public Control {
   Color selectionColor{0.6f, 0.8f, 1, 0.6f};
 
  private:
-  void Select(Selection newSelection);
   void Apply(const TextEdit& edit);
   void MoveCaret(int to, bool selecting);
   void ReplaceSelection(std::string_view typed);

@@ -22,6 +22,8 @@ namespace {
 Canvas& CreateCanvas() {
   Canvas& canvas = Canvas::Create("HUD");
   canvas.scaling = Canvas::Scaling::Expand;
+  // Until the pause menu, late in the first frame, finds nothing over it: a note may open in that frame.
+  canvas.SetEnabled(false);
   return canvas;
 }
 
@@ -83,6 +85,8 @@ Node* Hud::Canvas() { return I ? &I->parts->canvas.Owner() : nullptr; }
 Vec2 Hud::GaugePosition() { return {AndroidTouchBridge::Active() ? -485 : -34, 30}; }
 
 const SpritePtr& Hud::RoundedSprite() { return UiKit::RoundedSprite(); }
+
+bool Hud::ToastInSight() const { return !ToastsMuted && parts && parts->canvas.Owner().Get<::Canvas>()->Enabled(); }
 
 void Hud::ShowToast(const std::string& title, const std::string& sub) {
   if (!ToastsMuted) parts->toast.Show(title, sub);

@@ -27,6 +27,8 @@ class Hud final : public Component {
   explicit Hud(PunchRig& toolRig);
   ~Hud() override;
 
+  /// Whether a toast shown now would be seen: the HUD is drawn, and its messages are not muted.
+  bool ToastInSight() const;
   /// Replaces whatever toast is showing.
   void ShowToast(const std::string& title, const std::string& sub);
   void ShowMoneyToast(const std::string& what, int amount);

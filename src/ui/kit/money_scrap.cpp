@@ -11,9 +11,8 @@ namespace {
 
 constexpr float BodyMiddle = (ScrapBody.bottom - ScrapBody.top) / 2;
 constexpr float SideMargins = ScrapBody.left + ScrapBody.right;
-/// Kept free beside the writing for as long as the paper may grow, and the least that is ever left.
+/// Kept free beside the writing for as long as the paper may grow.
 constexpr float Air = 50;
-constexpr float LeastAir = 20;
 
 }  // namespace
 
@@ -28,7 +27,8 @@ void MoneyScrap::Show(int amount) {
   const float wanted = look.sumIndent + sum.PreferredWidth();
   paper.size.x = std::clamp(wanted + SideMargins + Air, look.leastWidth, look.greatestWidth);
   const float body = paper.size.x - SideMargins;
-  const float width = std::min(wanted, body - LeastAir);
+  // Centred on the body, the writing may run over its right margin up to the paper's edge before it shrinks.
+  const float width = std::min(wanted, body + 2 * ScrapBody.right);
   const float left = ScrapBody.left + (body - width) / 2;
   UiKit::At(coin, Anchor::Left, {left, BodyMiddle});
   UiKit::At(sum, Anchor::Left, {left + look.sumIndent, BodyMiddle + look.sumRise}, {width - look.sumIndent, 56});

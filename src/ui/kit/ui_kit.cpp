@@ -40,8 +40,14 @@ Image& Shape(UiRect& parent, std::string name, Color color, float size, const Sp
 
 }  // namespace
 
+Canvas& ScreenCanvas(std::string name, int sortingOrder) {
+  Canvas& canvas = Canvas::Create(std::move(name), sortingOrder);
+  canvas.scaling = Canvas::Scaling::Expand;
+  return canvas;
+}
+
 Screen DimmedScreen(std::string canvasName, int sortingOrder, std::string rootName, Color dim) {
-  Canvas& canvas = Canvas::Create(std::move(canvasName), sortingOrder);
+  Canvas& canvas = ScreenCanvas(std::move(canvasName), sortingOrder);
   UiRect& root = UiStyle::Fill(Box(canvas, std::move(rootName)));
   return {canvas, root, Cover(root, "Dim", dim)};
 }

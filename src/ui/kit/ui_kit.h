@@ -20,7 +20,9 @@ struct Screen {
   Image& dim;
 };
 
-/// A canvas with a root and its dim. For a bare one use `Canvas::Create`.
+/// The canvas of a screen. On a screen narrower than 16:9 it shrinks as a whole, so that nothing runs off the sides.
+Canvas& ScreenCanvas(std::string name, int sortingOrder);
+/// A screen's canvas with a root and its dim.
 Screen DimmedScreen(std::string canvasName, int sortingOrder, std::string rootName, Color dim);
 
 /// An element that shows nothing.

@@ -98,7 +98,6 @@ void GameMenu::OnUpdate() {
 void GameMenu::Build() {
   const UiKit::Screen screen = UiKit::DimmedScreen("MenuCanvas", SortingOrder, "Menu", Dim);
   // The board is wider than a 4:3 screen.
-  screen.canvas.scaling = Canvas::Scaling::Expand;
   screen.canvas.reference.x = BoardSize.x + 40;
   root = screen.root;
   const Clipboard clipboard = Board(*root, BoardSize, {0, -22}, SheetSize, {0, -16});

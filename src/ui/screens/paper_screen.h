@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/canvas/canvas.h"
 #include "platform/core/color.h"
 #include "platform/input/input.h"
+#include "ui/kit/ui_kit.h"
 
 class Image;
 class Label;
@@ -18,7 +18,7 @@ class PaperScreen : public Component {
   template <class Screen>
   static Screen& Ensure(Ref<Screen>& slot, const char* canvasName, int sortingOrder) {
     if (!slot) {
-      Node& canvas = Canvas::Create(canvasName, sortingOrder).Owner();
+      Node& canvas = UiKit::ScreenCanvas(canvasName, sortingOrder).Owner();
       canvas.KeepAcrossScenes();
       slot = canvas.Add<Screen>();
     }

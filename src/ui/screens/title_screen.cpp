@@ -45,7 +45,7 @@ std::optional<SlotSave> MostRecentSlot() {
   std::optional<SlotSave> best;
   for (int slot = 0; slot < SaveSystem::Slots; ++slot) {
     const std::optional<SaveSystem::Header> header = SaveSystem::Peek(slot);
-    if (!header || !header->Playable()) continue;
+    if (!header || !header->Playable() || GameSession::Unreadable(slot)) continue;
     if (!best || best->header.savedTicks < header->savedTicks) best = {slot, *header};
   }
   return best;
@@ -69,7 +69,8 @@ void TitleScreen::OnStart() {
   TitleBackdrop::SetDressing();
   if (cam) cam->Add<TitleCameraSway>();
   BuildUi();
-  SetPage(Page::Start);
+  // A save that could not be continued is shown among the others, with the reason.
+  SetPage(GameSession::TakeUnreadable() ? Page::LoadSlots : Page::Start);
 }
 
 void TitleScreen::OnUpdate() {
@@ -78,7 +79,7 @@ void TitleScreen::OnUpdate() {
 }
 
 void TitleScreen::BuildUi() {
-  UiRect& root = UiStyle::Fill(UiKit::Box(Canvas::Create("TitleCanvas", SortingOrder), "Root"));
+  UiRect& root = UiStyle::Fill(UiKit::Box(UiKit::ScreenCanvas("TitleCanvas", SortingOrder), "Root"));
   canvasRoot = root;
 
   Image& vignette = UiKit::Cover(root, "Vignette", Colors::White);
@@ -161,10 +162,13 @@ TitleScreen::Choice TitleScreen::LoadFrom(int slot, const std::optional<Header>&
   const auto askToDelete = [this, slot, save = *header] {
     SaveSheet::Delete(*canvasRoot, SaveSheetPosition, slot, save, SlotText::Short(save), [this] { Redraw(); });
   };
+  const char* const refusal = !header->Playable()             ? "title.old_version"
+                              : GameSession::Unreadable(slot) ? "title.unreadable"
+                                                              : nullptr;
   return {.label = label,
-          .sub = header->Playable() ? SlotText::Long(SlotText::Number(slot), *header) : Loc::T("title.old_version"),
+          .sub = refusal ? Loc::T(refusal) : SlotText::Long(SlotText::Number(slot), *header),
           .click = [slot] { GameSession::Continue(slot); },
-          .enabled = header->Playable(),
+          .enabled = !refusal,
           .erase = askToDelete};
 }
 

@@ -5,11 +5,14 @@
 #include "game/run/discovery.h"
 #include "game/run/game_session.h"
 #include "game/save/save_system.h"
+#include "game/services/loc.h"
 #include "platform/core/time.h"
 #include "platform/scene/node.h"
 #include "platform/system/files.h"
 #include "support/game_harness.h"
 #include "support/screen_checks.h"
+#include "ui/hud/hud.h"
+#include "ui/screens/note_reader.h"
 #include "world/building/rooms.h"
 
 namespace {
@@ -95,7 +98,44 @@ TEST(SavesUnasked, ThatFailSaySoOnceUntilOneSucceeds) {
   EXPECT_EQ(ToldOfFailures(game, 62), 0);
   Files::SetGate([](std::string_view call, auto&&) { return call != "write"; });
   EXPECT_EQ(ToldOfFailures(game, 62), 1);
+  game.StartRun(1);
+  EXPECT_EQ(ToldOfFailures(game, 5), 1) << "a new run";
   Files::SetGate(nullptr);
+}
+
+/// The toast of a failed save, where the player can see it.
+bool FailureInSight() { return Hud::I && Hud::I->ToastInSight() && FindLabel(Loc::T("save.not_saved")); }
+
+TEST(SavesUnasked, AFailureUnderANoteOrTheMenuIsToldOnceTheHudIsBack) {
+  struct Cover {
+    const char* under;
+    std::function<void()> cover;
+    std::function<void()> uncover;
+  };
+  GameHarness game{{.framesPerSecond = 10}};
+  const Cover covers[]{
+      {"the intro note", [] { GameSession::NewGame(0, 0, "Test"); }, [] { NoteReader::Close(); }},
+      {"the pause menu", [&] { game.Tap(Key::Escape); }, [&] { game.Tap(Key::Escape); }},
+      {"the pause menu that a loss of focus opens",
+       [&] {
+         game.GetEngine().SetFocused(false);
+         game.Step();
+         game.GetEngine().SetFocused(true);
+       },
+       [&] { game.Tap(Key::Escape); }},
+  };
+  for (const Cover& cover : covers) {
+    SCOPED_TRACE(cover.under);
+    Files::SetGate([](std::string_view call, auto&&) { return call != "write"; });
+    cover.cover();
+    EXPECT_FALSE(game.RunUntil(FailureInSight, 65));
+    game.FinishWrites();
+    cover.uncover();
+    EXPECT_TRUE(game.RunUntil(FailureInSight, 0.5));
+    // A save that succeeds, so that the next failure is told again.
+    Files::SetGate(nullptr);
+    EXPECT_TRUE(SaveSystem::Save(GameSession::Slot(), true));
+  }
 }
 
 }  // namespace

@@ -79,9 +79,11 @@ TEST_F(SaveNames, AFieldRemembersTheLettersUnderItsStars) {
 
   using enum TextEdit::Kind;
   const std::pair<TextEdit, std::string_view> edits[]{
-      {{Insert, "éx"}, "éx"},       {{Left}, "éx"},           {{Insert, "ca"}, "écax"},  {{Insert, "t"}, "é***x"},
-      {{Backspace}, "é**x"},        {{Insert, "t"}, "é***x"}, {{Insert, "c"}, "é***cx"}, {{Insert, "h"}, "é*****x"},
-      {{Insert, "🐈"}, "é*******x"},
+      {{Insert, "éx"}, "éx"},       {{Left}, "éx"},
+      {{Insert, "ca"}, "écax"},     {{Insert, "t"}, "é***x"},
+      {{Backspace}, "é**x"},        {{Insert, "t"}, "é***x"},
+      {{Insert, "c"}, "é***cx"},    {{Insert, "h"}, "é*****x"},
+      {{Insert, "🐈"}, "é*******x"}, {{Insert, "z"}, "é*******zx"},
   };
   for (const auto& [edit, shown] : edits) {
     game.Edit(edit);

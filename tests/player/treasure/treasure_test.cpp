@@ -2,6 +2,7 @@
 
 #include "game/progress/wallet.h"
 #include "game/services/loc.h"
+#include "platform/canvas/canvas.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/scene.h"
@@ -89,6 +90,9 @@ TEST(Treasure, IsPushedOutOfTheRockWhenTheArmsAreFull) {
 TEST(Treasure, DropsWithinReachWhenTheArmsFillDuringItsFlight) {
   Prospector game;
   Node::Create("Hud").Add<Hud>(game.Rig());
+  game.harness.Step();
+  // As the pause menu would, which is not here.
+  Hud::Canvas()->Get<Canvas>()->SetEnabled(true);
   game.Uncover();
   ASSERT_EQ(Valuable::Flying(), 1);
   game.Carry(Placer::MaxCarried);

@@ -6,6 +6,7 @@
 #include "game/progress/wallet.h"
 #include "game/services/loc.h"
 #include "platform/core/time.h"
+#include "platform/text/culture.h"
 #include "support/menu_steps.h"
 #include "support/screen_checks.h"
 #include "ui/screens/main_menu.h"
@@ -95,6 +96,19 @@ TEST_F(UpgradeMenu, ACardTellsWhatIsCarriedAndHowLongThePriceStaysUp) {
   Progress::Cool(3600);
   game.Tap(Key::Tab);
   EXPECT_TRUE(FindLabel(Loc::F("shop.you_carry", 5)) && ShowsText("shop.stamp_max"));
+}
+
+TEST_F(UpgradeMenu, TheMoneyShrinksOnlyWhereItWouldRunOffItsScrap) {
+  const UiRect& scrap = *FindElement("MenuCanvas", "scrap");
+  for (const int money : {999'999, 2'000'000'000}) {
+    Wallet::Add(money - Wallet::Money());
+    game.Step();
+    Label& sum = *FindLabel(Culture::System().Number(money));
+    const float right = sum.Box().PointToScreen({sum.Layout().bounds.max.x, 0}).x;
+    EXPECT_LE(right, scrap.ScreenRect().max.x) << money;
+    const bool shrunk = sum.Layout().fontSize < 40;
+    EXPECT_EQ(shrunk, money > 999'999) << money;
+  }
 }
 
 TEST(UpgradeMenuOnTouch, TheButtonOpensItAndTheMarkClosesIt) {

@@ -6,6 +6,7 @@
 #include "game/run/scene_fader.h"
 #include "game/save/save_system.h"
 #include "platform/render/camera.h"
+#include "platform/system/files.h"
 #include "rock/debris/debris_pool.h"
 #include "rock/walls/voxel_wall.h"
 #include "support/menu_steps.h"
@@ -68,6 +69,31 @@ TEST_F(Title, AnOldSaveCanBeDeletedButNotLoaded) {
   ClickText(game, "save.delete_yes");
   EXPECT_FALSE(SaveSystem::Exists(0));
   EXPECT_TRUE(FindLabel("SLOT 1\u00A0– EMPTY"));
+}
+
+TEST_F(Title, ASaveThatCannotBeReadIsToldAndContinueTakesTheNextOne) {
+  game.StartRun(0);
+  game.StartRun(1);
+  ASSERT_TRUE(SaveSystem::Save(1, true));
+  GameSession::LeaveToMenu();
+  game.FinishFade();
+  // Sound headers over bodies that end wrong, in the file and in its backup.
+  for (const std::filesystem::path& path : {SaveSystem::FileOf(1), SaveSystem::FileOf(1) += ".bak"}) {
+    std::string bytes = Files::Read(path).value();
+    bytes.back() ^= 0x5A;
+    ASSERT_TRUE(Files::WriteAtomically(path, bytes));
+  }
+
+  WaitForTitle(game);
+  ClickText(game, "title.continue");
+  ASSERT_TRUE(game.RunUntil([] { return ShowsText("title.unreadable"); }));
+  WaitForTitle(game);
+  EXPECT_FALSE(GameSession::Playing());
+  EXPECT_FALSE(FindLabel("CONTINUE"));
+  game.Tap(Key::Escape);
+  ClickText(game, "title.continue");
+  ASSERT_TRUE(game.RunUntil(GameSession::Playing));
+  EXPECT_EQ(GameSession::Slot(), 0);
 }
 
 TEST_F(Title, EachEscapeStepsBackOnce) {
