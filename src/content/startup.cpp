@@ -46,6 +46,7 @@
 #include "ui/screens/save_sheet.h"
 #include "ui/touch/android_touch_bridge.h"
 #include "world/building/rooms.h"
+#include "world/dressing/room_props.h"
 
 namespace {
 
@@ -132,6 +133,7 @@ void AfterFirstScene() {
   Renderer::WarmUpResources();
   // The props' shadows and light spill are drawn with it, and the title's catalogue holds only the lantern.
   Shader::Find(StandardShader::Unlit);
+  RoomProps::Prepare();
 }
 
 }  // namespace
