@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 class AssetOpenings {
  public:
   AssetOpenings() : watch(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-    const fs::path root = Application::AssetFolder();
+    const fs::path& root = Application::AssetFolder();
     Add(root, "");
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
       if (entry.is_directory()) Add(entry.path(), fs::relative(entry.path(), root).string() + "/");

@@ -350,7 +350,7 @@ TEST_F(RealWindow, ANewGameBegunByClicksIsSavedWhenTheProgramIsTerminated) {
   ASSERT_TRUE(fs::exists(program)) << program;
   ASSERT_FALSE(home.empty());
   // The game's runtime folder, where the sound server's client keeps its sockets, and its temporary folder are its
-  // own as well, so that what it leaves there is seen: the machine's temporary folder is shared with whatever else runs.
+  // own as well, so that what it leaves there is seen: the machine's own are shared with whatever else runs.
   const fs::path runtime = home / "runtime";
   const fs::path temporary = home / "temporary";
   ASSERT_TRUE(fs::create_directory(runtime) && fs::create_directory(temporary));
@@ -391,12 +391,14 @@ TEST_F(RealWindow, ANewGameBegunByClicksIsSavedWhenTheProgramIsTerminated) {
     // The window manager may still fit the window to the screen while the title fades in: the way is found again at
     // each size the window takes.
     std::optional<Walkthrough> way;
-    ASSERT_TRUE(Within(90s, [&] {
-      const std::optional<IVec2> size = display.SizeOf(window);
-      if (!size) return false;
-      if (!way || way->size != *size) way.emplace(*size);
-      return way->title && shows(*way->title);
-    })) << "the title's first page was not shown; it differs by " << difference;
+    ASSERT_TRUE(Within(90s,
+                       [&] {
+                         const std::optional<IVec2> size = display.SizeOf(window);
+                         if (!size) return false;
+                         if (!way || way->size != *size) way.emplace(*size);
+                         return way->title && shows(*way->title);
+                       }))
+        << "the title's first page was not shown; it differs by " << difference;
 
     const auto click = [&](IVec2 at) {
       display.Xdotool(fmt::format("mousemove --window {} {} {} click 1", window, at.x, at.y));

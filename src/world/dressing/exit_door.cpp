@@ -48,7 +48,9 @@ constexpr float EscapeIntensity = 8;
 constexpr float RestoredIntensity = 6;
 
 /// Unlit, like the plain glow that stands in for it where the view cannot be drawn.
-const Shader* OutsideView() { return PortShaders::Resolve(OutsideShader, PortShaders::UnlitName, StandardShader::Unlit); }
+const Shader* OutsideView() {
+  return PortShaders::Resolve(OutsideShader, PortShaders::UnlitName, StandardShader::Unlit);
+}
 
 MaterialPtr AddOutside(Node& door) {
   MaterialPtr material = Material::On(OutsideView());
