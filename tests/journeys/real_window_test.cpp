@@ -320,6 +320,8 @@ struct Walkthrough {
   }
 };
 
+std::string Differing(double share) { return fmt::format("{:.1f}% of its pixels differ", 100 * share); }
+
 /// Whether the text is in the file.
 bool Logs(const fs::path& log, std::string_view text) {
   std::stringstream written;
@@ -379,6 +381,7 @@ TEST_F(RealWindow, ANewGameBegunByClicksIsSavedWhenTheProgramIsTerminated) {
     window = window.substr(0, window.find('\n'));
 
     // A busy machine may take long over each step, so each waits for the window to show what the next one needs.
+    // The share of the pixels that differed at the last look, for the failure messages.
     double difference = 1;
     const auto shows = [&](const Sight& sight) {
       const std::optional<Bitmap> picture = display.Picture(window);
@@ -398,17 +401,17 @@ TEST_F(RealWindow, ANewGameBegunByClicksIsSavedWhenTheProgramIsTerminated) {
                          if (!way || way->size != *size) way.emplace(*size);
                          return way->title && shows(*way->title);
                        }))
-        << "the title's first page was not shown; it differs by " << difference;
+        << "the title's first page was not shown; " << Differing(difference);
 
     const auto click = [&](IVec2 at) {
       display.Xdotool(fmt::format("mousemove --window {} {} {} click 1", window, at.x, at.y));
     };
     click(way->newGame);
-    ASSERT_TRUE(showsWithin(way->slots)) << "the slots were not shown; they differ by " << difference;
+    ASSERT_TRUE(showsWithin(way->slots)) << "the slots were not shown; " << Differing(difference);
     click(way->slot);
-    ASSERT_TRUE(showsWithin(way->naming)) << "the name's field was not shown; it differs by " << difference;
+    ASSERT_TRUE(showsWithin(way->naming)) << "the name's field was not shown; " << Differing(difference);
     display.Xdotool("type --delay 50 " + SaveName);
-    ASSERT_TRUE(showsWithin(way->named)) << "the typed name was not shown; it differs by " << difference;
+    ASSERT_TRUE(showsWithin(way->named)) << "the typed name was not shown; " << Differing(difference);
     click(way->save);
 
     const fs::path save = home / "data" / "tarnholt" / "tarnholt" / "saves" / "slot0.kvl";
