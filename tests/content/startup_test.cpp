@@ -12,7 +12,7 @@ TEST(Startup, WhatTheFirstWorldBuildNeedsIsReadWhileTheTitleShows) {
   WaitForTitle(game);
   // The view beyond the exit door, the paper of the notes and the scratched tally, which a build would read behind
   // the fade.
-  EXPECT_TRUE(Shader::Sought("Models/Outside"));
+  EXPECT_TRUE(Shader::Loaded("Models/Outside"));
   for (const char* picture : {"Props/note", "Decals/tally"}) {
     EXPECT_TRUE(Resources::Shelf<Texture>::made.contains(picture)) << picture;
   }

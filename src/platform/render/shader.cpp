@@ -41,7 +41,7 @@ std::map<std::string, Shader, std::less<>>& Known() {
 
 }  // namespace
 
-bool Shader::Sought(std::string_view name) { return Known().contains(name); }
+bool Shader::Loaded(std::string_view name) { return Known().contains(name); }
 
 const Shader* Shader::Find(std::string_view name) {
   std::map<std::string, Shader, std::less<>>& known = Known();
