@@ -47,6 +47,7 @@
 #include "ui/screens/save_sheet.h"
 #include "ui/touch/android_touch_bridge.h"
 #include "world/building/rooms.h"
+#include "world/dressing/room_props.h"
 
 namespace {
 
@@ -133,6 +134,7 @@ void AfterFirstScene() {
   Renderer::WarmUpResources();
   // The props' shadows and light spill are drawn with it, and the title's catalogue holds only the lantern.
   Shader::Find(StandardShader::Unlit);
+  RoomProps::Prepare();
 }
 
 }  // namespace

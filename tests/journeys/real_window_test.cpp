@@ -1,5 +1,5 @@
 #include <fcntl.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -12,14 +12,18 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <sstream>
 #include <thread>
 
 #include "game/run/game_session.h"
 #include "game/save/save_system.h"
 #include "game/services/loc.h"
+#include "platform/canvas/text_field.h"
+#include "platform/scene/scene.h"
 #include "support/menu_steps.h"
 #include "support/screen_checks.h"
+#include "support/xwd.h"
 
 extern char** environ;
 
@@ -29,10 +33,22 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 const std::string SaveName = "Window";
+/// A window shows what the game drew without one when no more than this share of the pixels differ, as a blinking
+/// caret does, by more than the tolerance in a channel. A page still sliding, a field without its selection or the
+/// text before the typed one differ in far more.
+constexpr double Alike = 0.01;
+constexpr int ChannelTolerance = 16;
 
 fs::path TemporaryFolder() {
   std::string pattern = fs::temp_directory_path() / "tarnholt-window-XXXXXX";
   return mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
+}
+
+std::set<fs::path> Entries(const fs::path& folder) {
+  std::set<fs::path> entries;
+  std::error_code ignored;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) entries.insert(entry.path());
+  return entries;
 }
 
 /// A file that tells the leak checker about the libraries that lose a little memory once, as they start.
@@ -169,6 +185,28 @@ class Display {
   }
 
   bool Ready() const { return managing; }
+
+  /// The window's size now, or nothing when it has none.
+  std::optional<IVec2> SizeOf(const std::string& window) const {
+    std::istringstream geometry(Xdotool("getwindowgeometry --shell " + window));
+    IVec2 size(0);
+    for (std::string line; std::getline(geometry, line);) {
+      if (line.starts_with("WIDTH=")) size.x = std::stoi(line.substr(6));
+      if (line.starts_with("HEIGHT=")) size.y = std::stoi(line.substr(7));
+    }
+    return size.x * size.y > 0 ? std::optional(size) : std::nullopt;
+  }
+
+  /// What the window shows now, or nothing when it cannot be read.
+  std::optional<Bitmap> Picture(const std::string& window) const {
+    std::string bytes;
+    if (FILE* pipe = popen(fmt::format("DISPLAY={} xwd -silent -id {} 2>/dev/null", Name(), window).c_str(), "r")) {
+      char buffer[65536];
+      for (std::size_t length; (length = fread(buffer, 1, sizeof buffer, pipe)) > 0;) bytes.append(buffer, length);
+      pclose(pipe);
+    }
+    return DecodeXwd(bytes);
+  }
   std::string Name() const { return fmt::format(":{}", number); }
   std::vector<std::string> Variables() const { return {"DISPLAY=" + Name()}; }
 
@@ -191,31 +229,105 @@ class Display {
   std::optional<Child> windows;
 };
 
-/// Where the words of a key are on the title, in pixels from the window's top left, found by the same steps in the
-/// game without a window.
-struct TitleSpots {
-  explicit TitleSpots(IVec2 size) {
-    GameHarness game({.size = size});
-    const auto spot = [&](const std::string& words) {
-      game.Run(1);
-      const Label* label = FindLabel(words);
-      EXPECT_TRUE(label) << words;
-      const Vec2 centre = label ? label->Box().ScreenRect().Center() : Vec2(0);
-      ClickWords(game, words);
-      return IVec2(RoundToInt(centre.x), size.y - RoundToInt(centre.y));
-    };
-    WaitForTitle(game);
-    newGame = spot(Loc::T("title.new_game"));
-    slot = spot(Loc::F("save.slot_empty", 1));
-    game.Type(SaveName);
-    game.Step();
-    save = spot(Loc::T("save.save"));
+/// A part of a frame drawn by the game without a window, to be looked for in the window.
+struct Sight {
+  Sight(const Bitmap& frame, const Rect& box) {
+    from = glm::clamp(IVec2(glm::floor(box.min)), IVec2(0), frame.size);
+    const IVec2 to = glm::clamp(IVec2(glm::ceil(box.max)), IVec2(0), frame.size);
+    picture = Bitmap(to - from);
+    for (int y = 0; y < picture.size.y; ++y) {
+      for (int x = 0; x < picture.size.x; ++x) picture.At(x, y) = frame.At(from.x + x, from.y + y);
+    }
   }
 
-  IVec2 newGame;
-  IVec2 slot;
-  IVec2 save;
+  /// The share of its pixels that differ from the same place of the window's picture.
+  double Difference(const Bitmap& window) const {
+    if (window.size.x < from.x + picture.size.x || window.size.y < from.y + picture.size.y) return 1;
+    const auto near = [](int a, int b) { return std::abs(a - b) <= ChannelTolerance; };
+    int differing = 0;
+    for (int y = 0; y < picture.size.y; ++y) {
+      for (int x = 0; x < picture.size.x; ++x) {
+        const Color32 a = picture.At(x, y);
+        const Color32 b = window.At(from.x + x, from.y + y);
+        differing += !(near(a.r, b.r) && near(a.g, b.g) && near(a.b, b.b));
+      }
+    }
+    return differing / std::max(static_cast<double>(picture.size.x) * picture.size.y, 1.0);
+  }
+
+  /// Pixels from the bottom left.
+  IVec2 from;
+  Bitmap picture;
 };
+
+/// Where to click on the way into a new game, and what the window shows when it is ready for each step, found by the
+/// same steps in the game without a window at the window's size.
+struct Walkthrough {
+  explicit Walkthrough(IVec2 windowSize) : size(windowSize) {
+    GameHarness game({.size = size});
+    const std::string newGameWords = Loc::T("title.new_game");
+    const std::string slotWords = Loc::F("save.slot_empty", 1);
+    // Each page is looked at once its sheet has slid in and popped up.
+    WaitForTitle(game);
+    title = Look(game, LabelBox(newGameWords));
+    newGame = Click(game, newGameWords);
+    game.Run(1);
+    slots = Look(game, LabelBox(slotWords));
+    slot = Click(game, slotWords);
+    game.Run(1);
+    // The suggested name is selected in the field, which has the keyboard.
+    naming = Look(game, FieldBox());
+    game.Type(SaveName);
+    game.Run(1);
+    named = Look(game, FieldBox());
+    save = Click(game, Loc::T("save.save"));
+  }
+
+  IVec2 size;
+  std::optional<Sight> title;
+  IVec2 newGame{0};
+  std::optional<Sight> slots;
+  IVec2 slot{0};
+  std::optional<Sight> naming;
+  std::optional<Sight> named;
+  IVec2 save{0};
+
+ private:
+  static const UiRect* LabelBox(const std::string& words) {
+    const Label* found = FindLabel(words);
+    EXPECT_TRUE(found) << words;
+    return found ? &found->Box() : nullptr;
+  }
+
+  static const UiRect* FieldBox() {
+    const TextField* found = Scene::Find<TextField>();
+    EXPECT_TRUE(found) << "no field for the name";
+    return found ? &found->Box() : nullptr;
+  }
+
+  static std::optional<Sight> Look(GameHarness& game, const UiRect* element) {
+    const Bitmap frame = game.Draw();
+    return element ? std::optional<Sight>(std::in_place, frame, element->ScreenRect()) : std::nullopt;
+  }
+
+  /// Clicks the words and gives their place in pixels from the window's top left.
+  IVec2 Click(GameHarness& game, const std::string& words) const {
+    const Label* found = FindLabel(words);
+    EXPECT_TRUE(found) << words;
+    const Vec2 centre = found ? found->Box().ScreenRect().Center() : Vec2(0);
+    ClickWords(game, words);
+    return {RoundToInt(centre.x), size.y - RoundToInt(centre.y)};
+  }
+};
+
+std::string Differing(double share) { return fmt::format("{:.1f}% of its pixels differ", 100 * share); }
+
+/// Whether the text is in the file.
+bool Logs(const fs::path& log, std::string_view text) {
+  std::stringstream written;
+  written << std::ifstream(log).rdbuf();
+  return written.str().find(text) != std::string::npos;
+}
 
 /// Prints what the X server, the window manager and the game wrote when the test failed, at whatever step it stopped.
 class RealWindow : public testing::Test {
@@ -239,13 +351,20 @@ TEST_F(RealWindow, ANewGameBegunByClicksIsSavedWhenTheProgramIsTerminated) {
   const fs::path program = fs::canonical("/proc/self/exe").parent_path() / "tarnholt";
   ASSERT_TRUE(fs::exists(program)) << program;
   ASSERT_FALSE(home.empty());
+  // The game's runtime folder, where the sound server's client keeps its sockets, and its temporary folder are its
+  // own as well, so that what it leaves there is seen: the machine's own are shared with whatever else runs.
+  const fs::path runtime = home / "runtime";
+  const fs::path temporary = home / "temporary";
+  ASSERT_TRUE(fs::create_directory(runtime) && fs::create_directory(temporary));
+  fs::permissions(runtime, fs::perms::owner_all);
 
   {
     const Display display(home);
     ASSERT_TRUE(display.Ready()) << "Xvfb or openbox did not start";
     std::vector<std::string> variables = display.Variables();
     for (const std::string& variable :
-         {"HOME=" + home.string(), "XDG_DATA_HOME=" + (home / "data").string(), std::string("LANG=en_US.UTF-8"),
+         {"HOME=" + home.string(), "XDG_DATA_HOME=" + (home / "data").string(), "XDG_RUNTIME_DIR=" + runtime.string(),
+          "TMPDIR=" + temporary.string(), std::string("LANG=en_US.UTF-8"),
           // A game without a window that ran in this process before has asked for none.
           std::string("SDL_VIDEODRIVER=x11"),
           // The same as this program's own, for a game built with the sanitizers.
@@ -256,41 +375,58 @@ TEST_F(RealWindow, ANewGameBegunByClicksIsSavedWhenTheProgramIsTerminated) {
     ASSERT_TRUE(game.Started());
 
     std::string window;
-    ASSERT_TRUE(Within(30s, [&] {
+    ASSERT_TRUE(Within(60s, [&] {
       return !(window = display.Xdotool("search --onlyvisible --name '^Tarnholt$'")).empty();
-    })) << "no window within 30 s";
+    })) << "no window within 60 s";
     window = window.substr(0, window.find('\n'));
-    // The window manager may still fit the window to the screen.
-    std::this_thread::sleep_for(4s);
-    std::istringstream geometry(display.Xdotool("getwindowgeometry --shell " + window));
-    IVec2 size(0);
-    for (std::string line; std::getline(geometry, line);) {
-      if (line.starts_with("WIDTH=")) size.x = std::stoi(line.substr(6));
-      if (line.starts_with("HEIGHT=")) size.y = std::stoi(line.substr(7));
-    }
-    ASSERT_GT(size.x * size.y, 0);
-    const TitleSpots spots(size);
+
+    // A busy machine may take long over each step, so each waits for the window to show what the next one needs.
+    // The share of the pixels that differed at the last look, for the failure messages.
+    double difference = 1;
+    const auto shows = [&](const Sight& sight) {
+      const std::optional<Bitmap> picture = display.Picture(window);
+      difference = picture ? sight.Difference(*picture) : 1;
+      return difference < Alike;
+    };
+    const auto showsWithin = [&](const std::optional<Sight>& sight) {
+      return sight && Within(60s, [&] { return shows(*sight); });
+    };
+    // The window manager may still fit the window to the screen while the title fades in: the way is found again at
+    // each size the window takes.
+    std::optional<Walkthrough> way;
+    ASSERT_TRUE(Within(90s,
+                       [&] {
+                         const std::optional<IVec2> size = display.SizeOf(window);
+                         if (!size) return false;
+                         if (!way || way->size != *size) way.emplace(*size);
+                         return way->title && shows(*way->title);
+                       }))
+        << "the title's first page was not shown; " << Differing(difference);
 
     const auto click = [&](IVec2 at) {
       display.Xdotool(fmt::format("mousemove --window {} {} {} click 1", window, at.x, at.y));
-      std::this_thread::sleep_for(1s);
     };
-    click(spots.newGame);
-    click(spots.slot);
+    click(way->newGame);
+    ASSERT_TRUE(showsWithin(way->slots)) << "the slots were not shown; " << Differing(difference);
+    click(way->slot);
+    ASSERT_TRUE(showsWithin(way->naming)) << "the name's field was not shown; " << Differing(difference);
     display.Xdotool("type --delay 50 " + SaveName);
-    std::this_thread::sleep_for(500ms);
-    click(spots.save);
+    ASSERT_TRUE(showsWithin(way->named)) << "the typed name was not shown; " << Differing(difference);
+    click(way->save);
 
     const fs::path save = home / "data" / "tarnholt" / "tarnholt" / "saves" / "slot0.kvl";
+    ASSERT_TRUE(Within(120s, [&] { return Logs(home / "game.log", "' built in "); })) << "no world was built";
     ASSERT_TRUE(Within(60s, [&] { return fs::exists(save); })) << "no save after the clicks";
-    std::this_thread::sleep_for(3s);
     ASSERT_TRUE(game.Running());
     const auto before = fs::last_write_time(save);
+    // So that a later write of the file can be told by its time.
+    ASSERT_TRUE(Within(5s, [&] { return fs::file_time_type::clock::now() > before + 100ms; }));
     game.Terminate();
     EXPECT_TRUE(game.Wait(30s)) << "the game did not end after SIGTERM";
     EXPECT_TRUE(game.ExitedCleanly());
     EXPECT_GT(fs::last_write_time(save), before) << "nothing was saved on the way out";
   }
+  EXPECT_THAT(Entries(temporary), testing::IsEmpty()) << "left behind in the temporary folder";
 
   GameHarness game({.dataFolder = home / "data" / "tarnholt" / "tarnholt"});
   const std::optional<SaveSystem::Header> header = SaveSystem::Peek(0);

@@ -32,18 +32,22 @@ TEST(Body, WalksRunsAndCreepsAtItsSpeeds) {
 }
 
 TEST(Body, RunsOnceItsRunBlendIsPastHalf) {
-  PlayerWorld game;
+  // At this rate the blend rises by 1/1024 a frame and falls by 3/2048, exactly: it lands on one half and then passes
+  // it by less than a thousandth, on the way up and on the way down.
+  PlayerWorld game(4096);
   game.StandAt(OpenFloor);
   game.harness.Press(Key::W);
   game.harness.Press(Key::LeftShift);
-  // The blend rises by 4 a second and falls by 6.
-  for (const auto& [seconds, running] : {std::pair{0.1, false}, {0.05, true}, {0.5, true}}) {
-    game.harness.Run(seconds);
-    EXPECT_EQ(game.body->Running(), running) << seconds;
-  }
+  game.harness.Step(512);
+  EXPECT_FALSE(game.body->Running()) << "at one half";
+  game.harness.Step();
+  EXPECT_TRUE(game.body->Running()) << "just past one half";
+  game.harness.Step(511);
   game.harness.Release(Key::LeftShift);
-  game.harness.Run(0.1);
-  EXPECT_FALSE(game.body->Running());
+  game.harness.Step(341);
+  EXPECT_TRUE(game.body->Running()) << "falling, just above one half";
+  game.harness.Step();
+  EXPECT_FALSE(game.body->Running()) << "falling, just below one half";
 }
 
 TEST(Body, LooksWithTheMouseOnlyWhileTheCursorIsLocked) {

@@ -24,7 +24,7 @@
 namespace {
 
 /// Low, so that the lanterns of the rooms light pools of their own rather than a room that is lit already.
-constexpr Color CellAmbient{0.3f, 0.32f, 0.36f};
+constexpr Color GameAmbient{0.3f, 0.32f, 0.36f};
 
 /// Larger than life, to show above the rubble in front of it.
 constexpr float TitleLanternHeight = 0.72f;
@@ -57,7 +57,7 @@ void AssembleGame() {
   AssembleCatalogues();
   builder.player = AssemblePlayer();
   AssembleShredder();
-  Ambient::Set(CellAmbient);
+  Ambient::Set(GameAmbient);
   AddCeilingLight(4).Add<CeilingFixture>();
   Node::Create("Gloom").Add<DepthGloom>();
   Node::Create("Automation").Add<Automation>();

@@ -33,8 +33,8 @@ std::string DescribeShaders() {
 }
 
 std::string DescribeCameras() {
-  std::vector<Camera*> cameras = Scene::FindAll<Camera>();
-  std::erase_if(cameras, [](const Camera* camera) { return !camera->Running(); });
+  // On active objects, whether enabled or not, as the renderers are counted.
+  const std::vector<Camera*> cameras = Scene::FindAll<Camera>();
   std::string text = fmt::format(" | cameras={}", cameras.size());
   for (const Camera* camera : cameras) {
     const Vec3 at = camera->Owner().Position();

@@ -17,6 +17,8 @@ class Shader {
  public:
   /// Null when there is no such file, or when it fails to compile, which is logged.
   static const Shader* Find(std::string_view name);
+  /// Whether `Find` has loaded it already, compiled or not, so that it answers at once.
+  static bool Loaded(std::string_view name);
 
   const std::string& Name() const { return name; }
   Program& GetProgram() const { return *program; }

@@ -33,10 +33,18 @@ std::optional<std::string> ReadSource(std::string_view path, int depth = 0) {
   return source;
 }
 
+/// What `Find` read, compiled or not, by name.
+std::map<std::string, Shader, std::less<>>& Known() {
+  static std::map<std::string, Shader, std::less<>> known;
+  return known;
+}
+
 }  // namespace
 
+bool Shader::Loaded(std::string_view name) { return Known().contains(name); }
+
 const Shader* Shader::Find(std::string_view name) {
-  static std::map<std::string, Shader, std::less<>> known;
+  std::map<std::string, Shader, std::less<>>& known = Known();
   auto found = known.find(name);
   if (found == known.end()) {
     const std::optional<std::string> source = ReadSource(fmt::format("{}.glsl", name));

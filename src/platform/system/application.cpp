@@ -27,7 +27,9 @@ fs::path FindAssets() {
   const fs::path programFolder = Adopt(SDL_GetBasePath());
   const fs::path built = programFolder / "assets";
   std::error_code ignored;
-  return fs::is_directory(built, ignored) ? built : programFolder.parent_path() / "share" / ProgramName;
+  // Installed, under games/ as Debian has it: never where a data folder could lie, such as share/tarnholt for a
+  // user's own prefix.
+  return fs::is_directory(built, ignored) ? built : programFolder.parent_path() / "share" / "games" / ProgramName;
 }
 
 }  // namespace

@@ -47,10 +47,13 @@ constexpr float DawnTime = 2.4f;
 constexpr float EscapeIntensity = 8;
 constexpr float RestoredIntensity = 6;
 
+/// Unlit, like the plain glow that stands in for it where the view cannot be drawn.
+const Shader* OutsideView() {
+  return PortShaders::Resolve(OutsideShader, PortShaders::UnlitName, StandardShader::Unlit);
+}
+
 MaterialPtr AddOutside(Node& door) {
-  // Unlit, like the plain glow that stands in for it where the view cannot be drawn.
-  MaterialPtr material =
-      Material::On(PortShaders::Resolve(OutsideShader, PortShaders::UnlitName, StandardShader::Unlit));
+  MaterialPtr material = Material::On(OutsideView());
   material->Set("_BaseColor", ShutColour);
   Node& view = CreatePrimitive(Primitive::Quad, "Outside", &door, material).Owner();
   view.SetLocalPose({0, 1, -0.12f}, AngleAxis(180, Axis::Up));
@@ -83,6 +86,8 @@ void ExitDoor::Setup(std::string combination, Node* doorLeaf) {
   day = AddDaylight(Owner());
   RestoreState();
 }
+
+void ExitDoor::PrepareView() { OutsideView(); }
 
 void ExitDoor::RestoreState() {
   if (!glow || !Discovery::Has(EscapedFlag)) return;

@@ -19,6 +19,8 @@ class ExitDoor final : public Interactable, public ICombinationLock {
   void Setup(std::string combination, Node* doorLeaf);
   /// Shows the door open and lit, without ceremony, if the player has already escaped.
   void RestoreState();
+  /// Compiles the shader of the view beyond the door.
+  static void PrepareView();
 
   std::optional<std::string> Verb() const override;
   void Interact() override;

@@ -24,7 +24,8 @@ constexpr float Range = 18;
 constexpr float Thick = 0.016f;
 /// Radians a second.
 constexpr float Beat = 3.4f;
-constexpr float LookEvery = 0.15f;
+/// Seconds between two checks of whether the note is in sight.
+constexpr float SightCheckEvery = 0.15f;
 
 // Shared by all beacons, which so pulse together.
 MaterialPtr fill;
@@ -84,7 +85,7 @@ void NoteBeacon::AddPart(const MaterialPtr& material, Vec3 position, Vec3 scale)
 void NoteBeacon::OnUpdate() {
   if (!note || !note->note || Discovery::HasRead(note->note->id)) return Remove();
   if (Time::Now() >= next) {
-    next = Time::Now() + LookEvery;
+    next = Time::Now() + SightCheckEvery;
     shown = Visible();
     for (MeshRenderer* part : parts) part->SetEnabled(shown);
   }

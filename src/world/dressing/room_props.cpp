@@ -25,6 +25,9 @@
 
 namespace {
 
+constexpr std::string_view NotePaper = "Props/note";
+constexpr const char* TallyDecal = "tally";
+
 struct Place {
   Vec3 pos;
   Quat rot;
@@ -118,7 +121,7 @@ void SpawnNote(const NoteDef& note, const Rooms::Room* room, const Place& place)
   constexpr float Askew = 8;
   Node& paper = Shape(Paper, {place.pos, place.rot * AngleAxis(Askew, Axis::Up), place.parent});
   paper.SetName("Note " + note.id);
-  paper.Get<MeshRenderer>()->OwnMaterial()->Set("_BaseMap", Resources::Load<Texture>("Props/note"));
+  paper.Get<MeshRenderer>()->OwnMaterial()->Set("_BaseMap", Resources::Load<Texture>(NotePaper));
   auto& item = paper.Add<NoteItem>();
   item.note = &note;
   if (!room) return;
@@ -188,7 +191,7 @@ void Spawn(std::string_view kind, Vec3 pos, Quat rot, Node* parent, const Rooms:
   } else if (kind == "note" && note) {
     SpawnNote(*note, room, place);
   } else if (kind == "tally") {
-    ScratchedIn::Cut(DecalMaterial("tally"), pos, rot, {0.6f, 0.4f}, parent, "Tally marks");
+    ScratchedIn::Cut(DecalMaterial(TallyDecal), pos, rot, {0.6f, 0.4f}, parent, "Tally marks");
   } else if (kind == "rubble") {
     PileRubble(pos, RockAround(placement));
   }
@@ -202,6 +205,12 @@ Node& SpawnDoor(const WallSpot& spot, const DoorPlacement& door, Node* parent) {
   SpawnLeaf(node).SetParent(&hinge, Node::Keep::WorldPose);
   node.Add<ExitDoor>().Setup(door.code, &hinge);
   return node;
+}
+
+void Prepare() {
+  ExitDoor::PrepareView();
+  Resources::Load<Texture>(NotePaper);
+  DecalMaterial(TallyDecal);
 }
 
 }  // namespace RoomProps

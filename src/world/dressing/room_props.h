@@ -14,5 +14,7 @@ void Spawn(std::string_view kind, Vec3 pos, Quat rot, Node* parent, const Rooms:
            const RoomPlacement& placement, const NoteDef* note);
 /// The spot is the middle of the doorway's threshold.
 Node& SpawnDoor(const WallSpot& spot, const DoorPlacement& door, Node* parent);
+/// Compiles and loads what a world's build would otherwise have to wait for, the first time it makes a door or a note.
+void Prepare();
 
 }  // namespace RoomProps
