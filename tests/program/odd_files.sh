@@ -3,16 +3,7 @@
 # Starts the program on the off-screen driver with preferences.txt made odd (KIND: pipe, zeros or large) and pipes at
 # the names that older builds staged their writes under, and expects it to play on and to end on SIGTERM as ever, with
 # its preferences written in place of the odd file.
-set -euo pipefail
-set -m  # Without job control a background program would ignore signals.
-
-home=$(mktemp -d)
-program=
-trap '[ -z "$program" ] || kill -s KILL $program 2>/dev/null; rm -rf "$home"' EXIT
-folder=$home/tarnholt/tarnholt
-export XDG_DATA_HOME=$home SDL_VIDEODRIVER=offscreen MESA_GLES_VERSION_OVERRIDE=3.0 ALSOFT_DRIVERS=null
-export LSAN_OPTIONS=detect_leaks=0  # As in quits_on_signal.sh.
-fail() { echo "$1"; exit 1; }
+source "$(dirname "$0")/off_screen.sh"
 
 mkdir -p "$folder/saves"
 case $2 in
@@ -22,8 +13,7 @@ case $2 in
 esac
 for name in preferences.txt.tmp saves/slot0.kvl.tmp saves/slot0.kvl.bak.tmp; do mkfifo "$folder/$name"; done
 
-"$1" 2>/dev/null &
-program=$!
+start "$1" 2>/dev/null
 sleep 3
 kill -0 $program 2>/dev/null || fail "The program ended by itself"
 kill -s TERM $program
@@ -32,9 +22,7 @@ for _ in $(seq 150); do
   sleep 0.1
 done
 kill -0 $program 2>/dev/null && fail "The program was still running 15 s after SIGTERM"
-status=0
-wait $program || status=$?
-program=
+finish
 [ $status = 0 ] || fail "Ended with $status"
 [ -f "$folder/preferences.txt" ] && [ ! -L "$folder/preferences.txt" ] || fail "The preferences were not written"
 [ "$(stat -c %s "$folder/preferences.txt")" -lt 4096 ] || fail "The odd preferences were kept"

@@ -2,23 +2,19 @@
 # usage: quiet_without_sound.sh PROGRAM
 # Starts the program on the off-screen driver with OpenAL sent to an ALSA device that no machine has, as on a machine
 # without a sound card, and expects the game's own lines only, one of them saying that it plays without sound.
-set -euo pipefail
+source "$(dirname "$0")/off_screen.sh"
 
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
 printf '[alsa]\ndevice = no_such_device\n' >"$home/alsoft.conf"
-export XDG_DATA_HOME=$home SDL_VIDEODRIVER=offscreen MESA_GLES_VERSION_OVERRIDE=3.0
-export ALSOFT_DRIVERS=alsa ALSOFT_CONF=$home/alsoft.conf LSAN_OPTIONS=detect_leaks=0
+export ALSOFT_DRIVERS=alsa ALSOFT_CONF=$home/alsoft.conf
 unset ALSOFT_LOGLEVEL
 
-"$1" >"$home/output" 2>&1 &
-program=$!
+start "$1" >"$home/output" 2>&1
 for _ in $(seq 600); do
   grep -q 'without sound' "$home/output" || ! kill -0 $program 2>/dev/null && break
   sleep 0.1
 done
 kill $program 2>/dev/null || true
-wait $program || true
+finish
 
 if grep -Ev '^(info|warning|error): ' "$home/output"; then
   echo "Lines that are not the game's own, above"
