@@ -25,6 +25,17 @@ await_folder() {
   done
 }
 
+# Until the program catches the signal named, as it does once its window is open, or has ended. Before then the signal
+# ends it as it ends any program, with nothing of a run yet to lose.
+await_catching() {
+  local bit=$((1 << ($(kill -l "$1") - 1))) caught
+  for _ in $(seq 600); do
+    caught=$(awk '/^SigCgt:/ { print $2 }' /proc/$program/status 2>/dev/null) || true
+    { [ -n "$caught" ] && ((0x$caught & bit)); } || ! kill -0 $program 2>/dev/null && return
+    sleep 0.1
+  done
+}
+
 # Waits for the program to end, leaving its exit status in `status`.
 finish() {
   status=0

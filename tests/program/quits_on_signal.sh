@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # usage: quits_on_signal.sh PROGRAM SIGNAL
-# Starts the program on the off-screen driver, signals it once it has its data folder, and expects it to end as a
-# closed window does: through the quit callbacks, which save the preferences.
+# Starts the program on the off-screen driver, signals it once it catches the signal, and expects it to end as a closed
+# window does: through the quit callbacks, which save the preferences.
 source "$(dirname "$0")/off_screen.sh"
 
 start "$1" 2>/dev/null
-await_folder
+await_catching "$2"
 kill -s "$2" $program
 
 finish
