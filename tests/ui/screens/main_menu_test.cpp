@@ -15,6 +15,7 @@
 #include "player/fists/punch_rig.h"
 #include "player/player_controller.h"
 #include "support/menu_steps.h"
+#include "support/padlock.h"
 #include "support/screen_checks.h"
 #include "ui/hud/hud.h"
 #include "ui/screens/ending_screen.h"
@@ -42,14 +43,6 @@ int LabelsSpellingOut(const std::string& name) {
   }
   return count;
 }
-
-struct Padlock final : Component, ICombinationLock {
-  std::string Code() const override { return "1-2-3"; }
-  std::string DialTitle() const override { return "Padlock"; }
-  bool IsOpen() const override { return false; }
-  void Unlock() override {}
-  Ref<Referable> Lifetime() override { return this; }
-};
 
 class PauseMenu : public testing::Test {
  protected:

@@ -9,23 +9,13 @@
 #include "platform/scene/scene.h"
 #include "support/game_harness.h"
 #include "support/menu_steps.h"
+#include "support/padlock.h"
 #include "support/screen_checks.h"
 #include "ui/screens/ending_screen.h"
 #include "world/dressing/combination_lock.h"
 #include "world/dressing/exit_door.h"
 
 namespace {
-
-struct Padlock final : Component, ICombinationLock {
-  std::string Code() const override { return code; }
-  std::string DialTitle() const override { return "Padlock"; }
-  bool IsOpen() const override { return open; }
-  void Unlock() override { open = true; }
-  Ref<Referable> Lifetime() override { return this; }
-
-  std::string code = "90-01-99";
-  bool open = false;
-};
 
 Label& Number(int column) { return *Scene::FindNode(fmt::format("Number{}", column))->FirstBelow<Label>(); }
 

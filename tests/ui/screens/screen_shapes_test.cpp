@@ -3,6 +3,7 @@
 #include "game/services/loc.h"
 #include "platform/scene/scene.h"
 #include "support/menu_steps.h"
+#include "support/padlock.h"
 #include "support/screen_checks.h"
 #include "ui/screens/ending_screen.h"
 #include "ui/screens/note_reader.h"
@@ -18,14 +19,6 @@ struct Shape {
 };
 
 void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.size.x << 'x' << shape.size.y << shape.language; }
-
-struct Padlock final : Component, ICombinationLock {
-  std::string Code() const override { return "90-01-99"; }
-  std::string DialTitle() const override { return "Padlock"; }
-  bool IsOpen() const override { return false; }
-  void Unlock() override {}
-  Ref<Referable> Lifetime() override { return this; }
-};
 
 /// Every screen, in a window narrower than the game's own 16:9.
 class ScreenShapes : public testing::TestWithParam<Shape> {
