@@ -31,7 +31,7 @@ void SaveInBackground() { SaveSystem::Save(GameSession::Slot(), false); }
 /// In the pause menu's words, which it uses for a save that the player asked for. A failure stays untold while the
 /// HUD is hidden, under a note or a menu, where its toast would fade unseen.
 void TellOfFailure() {
-  if (!Hud::I || !Hud::I->ToastInSight()) return;
+  if (!Hud::I || !Hud::I->ToastInSight() || MainMenu::HudCovered()) return;
   if (const std::optional<SaveSystem::Trouble> trouble = SaveSystem::TakeUntoldFailure()) {
     Hud::I->ShowToast(Loc::T("save.not_saved"), Loc::T(SaveSystem::FailureText(*trouble)));
   }
