@@ -28,12 +28,12 @@ void ForEachEventWorthSaving(const auto& visit) {
 
 void SaveInBackground() { SaveSystem::Save(GameSession::Slot(), false); }
 
-/// In the pause menu's words, which it uses for a save that the player asked for. A failure stays untold while the
-/// HUD is hidden, under a note or a menu, where its toast would fade unseen.
+/// In the pause menu's words, which it uses for a save that the player asked for. The HUD holds the notice until the
+/// player has read it, under a note, a menu or a window turned away.
 void TellOfFailure() {
-  if (!Hud::I || !Hud::I->ToastInSight() || MainMenu::HudCovered()) return;
+  if (!Hud::I) return;
   if (const std::optional<SaveSystem::Trouble> trouble = SaveSystem::TakeUntoldFailure()) {
-    Hud::I->ShowToast(Loc::T("save.not_saved"), Loc::T(SaveSystem::FailureText(*trouble)));
+    Hud::I->ShowNotice(Loc::T("save.not_saved"), Loc::T(SaveSystem::FailureText(*trouble)));
   }
 }
 

@@ -5,6 +5,7 @@
 #include "game/progress/progress.h"
 #include "game/progress/tutorial.h"
 #include "game/services/loc.h"
+#include "platform/system/application.h"
 #include "player/fists/punch_rig.h"
 #include "ui/hud/charge_dial.h"
 #include "ui/hud/code_scrap.h"
@@ -22,8 +23,6 @@ namespace {
 Canvas& CreateCanvas() {
   Canvas& canvas = Canvas::Create("HUD");
   canvas.scaling = Canvas::Scaling::Expand;
-  // Until the pause menu, late in the first frame, finds nothing over it: a note may open in that frame.
-  canvas.SetEnabled(false);
   return canvas;
 }
 
@@ -86,11 +85,16 @@ Vec2 Hud::GaugePosition() { return {AndroidTouchBridge::Active() ? -485 : -34, 3
 
 const SpritePtr& Hud::RoundedSprite() { return UiKit::RoundedSprite(); }
 
-bool Hud::ToastInSight() const { return !ToastsMuted && parts && parts->canvas.Owner().Get<::Canvas>()->Enabled(); }
+// The pause menu sets the canvas at the end of each frame, before it is drawn.
+bool Hud::ToastInSight() const {
+  return !ToastsMuted && parts && parts->canvas.Owner().Get<::Canvas>()->Enabled() && Application::Focused();
+}
 
 void Hud::ShowToast(const std::string& title, const std::string& sub) {
-  if (!ToastsMuted) parts->toast.Show(title, sub);
+  if (!ToastsMuted) parts->toast.Show({title, sub});
 }
+
+void Hud::ShowNotice(const std::string& title, const std::string& sub) { parts->toast.ShowNotice({title, sub}); }
 
 void Hud::ShowMoneyToast(const std::string& what, int amount) {
   ShowToast(fmt::format("<b><color=#C97A00>+${}</color></b>", Loc::N(amount)), what);
@@ -115,5 +119,5 @@ void Hud::OnUpdate() {
   parts->hints.Update(*rig);
   parts->dial.Update(*rig);
   parts->money.Update();
-  parts->toast.Update();
+  parts->toast.Update(ToastInSight());
 }

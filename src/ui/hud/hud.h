@@ -27,10 +27,11 @@ class Hud final : public Component {
   explicit Hud(PunchRig& toolRig);
   ~Hud() override;
 
-  /// Whether a toast shown now would be seen: the HUD is drawn, and its messages are not muted.
-  bool ToastInSight() const;
-  /// Replaces whatever toast is showing.
+  /// Replaces whatever toast is showing, unless that is a notice.
   void ShowToast(const std::string& title, const std::string& sub);
+  /// A toast that holds until the player has read it: no other toast replaces it, and it starts over each time the
+  /// HUD goes out of their sight before its end.
+  void ShowNotice(const std::string& title, const std::string& sub);
   void ShowMoneyToast(const std::string& what, int amount);
   /// No verb hides the prompt.
   void SetInteract(const std::optional<std::string>& verb, const std::optional<std::string>& verb2 = std::nullopt);
@@ -42,6 +43,9 @@ class Hud final : public Component {
 
   void OnStart() override;
   void OnUpdate() override;
+  /// Whether the player could read a toast in the frame drawn last: the HUD was drawn in the window they are using,
+  /// and its messages are not muted.
+  bool ToastInSight() const;
 
   Ref<PunchRig> rig;
   std::unique_ptr<Parts> parts;

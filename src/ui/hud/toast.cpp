@@ -1,5 +1,7 @@
 #include "ui/hud/toast.h"
 
+#include <utility>
+
 #include "platform/core/time.h"
 #include "player/ease.h"
 #include "ui/kit/notebook.h"
@@ -25,17 +27,43 @@ Toast::Toast(UiRect& canvas)
   UiKit::At(sub, Anchor::Bottom, {0, 9}, {570, 26});
 }
 
-void Toast::Show(const std::string& titleText, const std::string& subText) {
-  title.text = titleText;
-  sub.text = subText;
-  age = 0;
-  paper.Show(true);
+void Toast::Show(Message message) {
+  // A find or a payout is as true once the notice has gone, and comes after it rather than not at all.
+  if (notice) {
+    waiting = std::move(message);
+  } else {
+    Begin(std::move(message));
+  }
 }
 
-void Toast::Update() {
-  if (!paper.Shown()) return;
+void Toast::ShowNotice(Message message) {
+  notice = true;
+  Begin(std::move(message));
+}
+
+void Toast::Update(bool inSight) {
+  if (notice && !inSight) {
+    // What waited behind it would have played out unseen too.
+    waiting.reset();
+    age = 0;
+    paper.Show(false);
+    return;
+  }
+  if (!notice && !paper.Shown()) return;
+
   age += Time::UnscaledDelta();
   paper.SetScale(Ease::OutBack(Clamp01(age / GrownAt), Ease::SlightOvershoot));
   group.alpha = 1 - InverseLerp(FadeFrom, GoneAt, age);
   paper.Show(age < GoneAt);
+  if (age < GoneAt) return;
+
+  notice = false;
+  if (waiting) Begin(*std::exchange(waiting, std::nullopt));
+}
+
+void Toast::Begin(Message message) {
+  title.text = std::move(message.title);
+  sub.text = std::move(message.sub);
+  age = 0;
+  paper.Show(true);
 }

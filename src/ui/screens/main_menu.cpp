@@ -46,6 +46,12 @@ constexpr Color SaveFillColor{0.95f, 0.78f, 0.2f, 0.6f};
 /// above the menu's.
 bool OtherOpen() { return GameMenu::Open() || SafeDial::Open() || NoteReader::Open() || MapScreen::Open(); }
 
+/// The dial leaves it in sight: the code is written on it.
+bool HudCovered() {
+  return MainMenu::Open() || GameMenu::Open() || NoteReader::Open() || EndingScreen::Open() || MapScreen::Open() ||
+         OptionsMenu::Open() || SceneFader::Busy();
+}
+
 std::string RunSummary() {
   const int slot = GameSession::Slot();
   if (slot < 0 || slot >= SaveSystem::Slots) return "";
@@ -114,12 +120,6 @@ void MainMenu::OnUpdate() {
   } else {
     Show(false);
   }
-}
-
-// The dial leaves it in sight: the code is written on it.
-bool MainMenu::HudCovered() {
-  return Open() || GameMenu::Open() || NoteReader::Open() || EndingScreen::Open() || MapScreen::Open() ||
-         OptionsMenu::Open() || SceneFader::Busy();
 }
 
 void MainMenu::OnLateUpdate() {

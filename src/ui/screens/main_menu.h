@@ -19,9 +19,6 @@ class MainMenu final : public Component {
 
   /// Time stands still. This holds also while the options lie on top of the menu.
   static bool Open() { return I && I->open; }
-  /// Whether a screen or a fade hides the HUD. The HUD's canvas follows this only at the end of a frame, so a screen
-  /// opened during the frame hides it already.
-  static bool HudCovered();
 
   void Show(bool on);
   void OpenFromTouch();

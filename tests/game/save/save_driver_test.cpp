@@ -4,14 +4,19 @@
 #include "game/progress/wallet.h"
 #include "game/run/discovery.h"
 #include "game/run/game_session.h"
+#include "game/run/scene_fader.h"
 #include "game/save/save_system.h"
 #include "game/services/loc.h"
+#include "platform/canvas/canvas.h"
 #include "platform/core/time.h"
 #include "platform/scene/node.h"
+#include "platform/system/application.h"
 #include "platform/system/files.h"
 #include "support/game_harness.h"
 #include "support/screen_checks.h"
 #include "ui/hud/hud.h"
+#include "ui/screens/main_menu.h"
+#include "ui/screens/map_screen.h"
 #include "ui/screens/note_reader.h"
 #include "world/building/rooms.h"
 
@@ -103,8 +108,21 @@ TEST(SavesUnasked, ThatFailSaySoOnceUntilOneSucceeds) {
   Files::SetGate(nullptr);
 }
 
-/// The toast of a failed save, where the player can see it.
-bool FailureInSight() { return Hud::I && Hud::I->ToastInSight() && FindLabel(Loc::T("save.not_saved")); }
+/// The toast of a failed save, where the player can see it: in the window they are using, with nothing over the HUD.
+bool NoticeInSight() {
+  return Hud::Canvas() && Hud::Canvas()->Get<Canvas>()->Enabled() && Application::Focused() &&
+         FindLabel(Loc::T("save.not_saved"));
+}
+
+void FailWrites(bool fail) {
+  Files::SetGate(fail ? Files::Gate([](std::string_view call, auto&&) { return call != "write"; }) : nullptr);
+}
+
+/// A save that the player did not ask for, failed before the next frame.
+void FailASave() {
+  FailWrites(true);
+  EXPECT_FALSE(SaveSystem::Save(GameSession::Slot(), true));
+}
 
 TEST(SavesUnasked, AFailureUnderANoteOrTheMenuIsToldOnceTheHudIsBack) {
   struct Cover {
@@ -116,8 +134,9 @@ TEST(SavesUnasked, AFailureUnderANoteOrTheMenuIsToldOnceTheHudIsBack) {
   const Cover covers[]{
       {"the intro note", [] { GameSession::NewGame(0, 0, "Test"); }, [] { NoteReader::Close(); }},
       {"the pause menu", [&] { game.Tap(Key::Escape); }, [&] { game.Tap(Key::Escape); }},
-      {"the pause menu that a loss of focus opens",
+      {"the pause menu that a loss of focus opens, in the frame after the failure",
        [&] {
+         FailASave();
          game.GetEngine().SetFocused(false);
          game.Step();
          game.GetEngine().SetFocused(true);
@@ -126,16 +145,83 @@ TEST(SavesUnasked, AFailureUnderANoteOrTheMenuIsToldOnceTheHudIsBack) {
   };
   for (const Cover& cover : covers) {
     SCOPED_TRACE(cover.under);
-    Files::SetGate([](std::string_view call, auto&&) { return call != "write"; });
+    FailWrites(true);
     cover.cover();
-    EXPECT_FALSE(game.RunUntil(FailureInSight, 65));
+    EXPECT_FALSE(game.RunUntil(NoticeInSight, 65));
     game.FinishWrites();
     cover.uncover();
-    EXPECT_TRUE(game.RunUntil(FailureInSight, 0.5));
+    EXPECT_TRUE(game.RunUntil(NoticeInSight, 0.5));
     // A save that succeeds, so that the next failure is told again.
-    Files::SetGate(nullptr);
+    FailWrites(false);
     EXPECT_TRUE(SaveSystem::Save(GameSession::Slot(), true));
   }
+}
+
+/// Follows the notice of a failed save frame by frame.
+class FailedSaveNotice : public testing::Test {
+ protected:
+  FailedSaveNotice() { game.StartRun(); }
+  ~FailedSaveNotice() override { FailWrites(false); }
+
+  void Run(double seconds) {
+    for (double left = seconds; left > 1e-6; left -= Time::UnscaledDelta()) {
+      game.Step();
+      inSight = NoticeInSight() ? inSight + Time::UnscaledDelta() : 0;
+      longestInSight = std::max(longestInSight, inSight);
+    }
+  }
+
+  /// Its whole life, but for the frame it grows from nothing in.
+  static constexpr double Read = 2.1;
+
+  GameHarness game{{.framesPerSecond = 20}};
+  double inSight = 0;
+  double longestInSight = 0;
+};
+
+TEST_F(FailedSaveNotice, WaitsForAWindowTurnedAwayDuringTheFadeInOfAContinue) {
+  game.FinishWrites();
+  GameSession::LeaveToMenu();
+  game.FinishFade();
+  ASSERT_TRUE(GameSession::Continue(0));
+  ASSERT_TRUE(game.RunUntil(GameSession::Playing));
+  ASSERT_TRUE(SceneFader::Busy());
+  FailWrites(true);
+  // Saves as it turns away; no pause opens while the scene fades in.
+  game.GetEngine().SetFocused(false);
+  Run(4);
+  game.FinishWrites();
+  EXPECT_FALSE(MainMenu::Open());
+  game.GetEngine().SetFocused(true);
+  Run(3);
+  EXPECT_GE(longestInSight, Read);
+}
+
+TEST_F(FailedSaveNotice, StartsOverWhenAScreenCoversItAfterItsFirstFrame) {
+  // A frame without the opening note, which the pause menu would not open over.
+  game.Step();
+  game.Tap(Key::Escape);
+  ASSERT_TRUE(MainMenu::Open());
+  FailASave();
+  game.Tap(Key::Escape);
+  ASSERT_TRUE(game.RunUntil(NoticeInSight, 0.5));
+  game.Tap(Key::M);
+  ASSERT_TRUE(MapScreen::Open());
+  Run(3);
+  game.Tap(Key::M);
+  Run(3);
+  EXPECT_GE(longestInSight, Read);
+}
+
+TEST_F(FailedSaveNotice, StandsOverAFindUntilItsEndAndTheFindFollows) {
+  const std::string find = Loc::F("find.found", Loc::T("treasure.GOLD BAR"));
+  FailASave();
+  Run(0.5);
+  ASSERT_GT(inSight, 0);
+  Hud::I->ShowToast(find, Loc::T("find.throw_in"));
+  Run(2);
+  EXPECT_GE(longestInSight, Read);
+  EXPECT_TRUE(game.RunUntil([&] { return FindLabel(find) != nullptr; }, 0.5));
 }
 
 }  // namespace
