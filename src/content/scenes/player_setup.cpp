@@ -25,9 +25,12 @@ using Resources::Load;
 
 constexpr float StepHeight = 0.3f;
 const Vec3 ShredderPlace{0, 0, 0.4f};
-/// The hopper is a bed with four sides. Its far corners, inside and out:
-const Vec3 HopperInside{0.37f, 0.5f, 0.4f};
-const Vec3 HopperOutside{0.43f, 0.75f, 0.46f};
+/// What is solid of the machine: a block as wide as the hopper, up to the rim. Rubble blown from across the cell passes
+/// a rim any higher only in part, hits the outer side and drops to the floor: measured from 1.6 m with the rim at 0.75 m,
+/// none of a stream aimed at the rollers reaches them; with the rim at 0.45 m, more than nine in ten.
+const Vec3 HopperCorner{0.43f, 0.45f, 0.46f};
+/// The catch zone pulls in what lands on the rim, and must be the only thing that moves it.
+constexpr PhysicsMaterial Slippery{.dynamicFriction = 0, .staticFriction = 0, .minimumFriction = true};
 
 Vacuum::Parts VacuumParts() {
   Vacuum::Parts parts;
@@ -52,19 +55,10 @@ void AddTools(Node& eye, PlayerController& body, CameraShake& shake) {
   eye.Add<PlaceTool>();
 }
 
-void AddSolid(Node& machine, Vec3 corner, Vec3 opposite) {
-  const Bounds box = Bounds::Spanning(corner, opposite);
-  machine.AddChild("Solid").Add<BoxCollider>(box.Center(), box.Size());
-}
-
 void AddHopper(Node& machine) {
-  const Vec3 in = HopperInside;
-  const Vec3 out = HopperOutside;
-  AddSolid(machine, {-in.x, 0, -in.z}, in);
-  for (const float side : {-1.f, 1.f}) {
-    AddSolid(machine, {side * in.x, 0, -out.z}, {side * out.x, out.y, out.z});
-    AddSolid(machine, {-out.x, 0, side * in.z}, {out.x, out.y, side * out.z});
-  }
+  const Vec3 base(-HopperCorner.x, 0, -HopperCorner.z);
+  const Bounds box = Bounds::Spanning(base, HopperCorner);
+  machine.AddChild("Solid").Add<BoxCollider>(box.Center(), box.Size()).SetMaterial(Slippery);
 }
 
 }  // namespace
