@@ -111,6 +111,8 @@ int TakePictures(const std::filesystem::path& folder) {
   game.SaveFrame(folder / "near.png");
   Look(game, body, Machine + Vec3(-0.9f, 0.02f, 0.5f), mouth);
   game.SaveFrame(folder / "near_west.png");
+  Look(game, body, Machine + Vec3(1.3f, 0.02f, 0.3f), Machine + Axis::Up * 0.25f);
+  game.SaveFrame(folder / "east_side.png");
   Look(game, body, Machine + Vec3(0, 0.02f, -3), mouth);
   game.SaveFrame(folder / "from_3m.png");
 
