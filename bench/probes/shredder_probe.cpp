@@ -7,12 +7,12 @@
 #include <string_view>
 
 #include "game/progress/progress.h"
-#include "game/run/game_session.h"
 #include "game/progress/wallet.h"
+#include "game/run/game_session.h"
+#include "platform/scene/scene.h"
 #include "player/vacuum/vacuum.h"
 #include "rock/debris/debris_pool.h"
 #include "rock/walls/voxel_wall.h"
-#include "platform/scene/scene.h"
 #include "support/game_harness.h"
 #include "support/player_world.h"
 

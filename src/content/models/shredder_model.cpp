@@ -73,8 +73,8 @@ void AddHopper(Assembly& machine, const Side& side) {
 void AddStrap(Assembly& machine, const Side& side) {
   const float width = 2 * side.half - 0.06f;
   machine.Add(Iron, side.At(0, ChamberY, 0.04f)(Box({width + 0.03f, 0.026f, 0.05f}, 0.005f)));
-  machine.Add(Steel, side.At(0.03f - width / 2, ChamberY, 0.015f)(
-                         Stud(0.009f).Turned(-90, 0, 0).Row(5, {(width - 0.06f) / 4, 0, 0})));
+  const Shape bolts = Stud(0.009f).Turned(-90, 0, 0).Row(5, {(width - 0.06f) / 4, 0, 0});
+  machine.Add(Steel, side.At(0.03f - width / 2, ChamberY, 0.015f)(bolts));
 }
 
 /// Small, for they stand above the rim where nothing stops the rubble.

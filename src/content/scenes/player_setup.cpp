@@ -25,9 +25,8 @@ using Resources::Load;
 
 constexpr float StepHeight = 0.3f;
 const Vec3 ShredderPlace{0, 0, 0.4f};
-/// What is solid of the machine: a block as wide as the hopper, up to the rim. Rubble blown from across the cell passes
-/// a rim any higher only in part, hits the outer side and drops to the floor: measured from 1.6 m with the rim at 0.75 m,
-/// none of a stream aimed at the rollers reaches them; with the rim at 0.45 m, more than nine in ten.
+/// The machine is solid up to its rim, which stands low: the vacuum's stream falls short of the crosshair, and a rim at
+/// 0.75 m stopped most of a tank blown at the mouth from 2.5 m against its outer side, where 0.45 m lets all of it in.
 const Vec3 HopperCorner{0.43f, 0.45f, 0.46f};
 /// The catch zone pulls in what lands on the rim, and must be the only thing that moves it.
 constexpr PhysicsMaterial Slippery{.dynamicFriction = 0, .staticFriction = 0, .minimumFriction = true};
