@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/progress/progress.h"
 #include "game/progress/wallet.h"
 #include "game/run/stats.h"
 #include "platform/physics/rigid_body.h"
@@ -78,6 +79,56 @@ TEST_P(Earning, NoCubeIsLostOrPaidTwiceWhenTheMachinesFightOverThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FramesPerSecond, Earning, testing::Values(30, 60, 240), testing::PrintToStringParamName());
+
+/// A full tank blown at the shredder from where a player stands, with the crosshair on a point over its middle.
+struct Stream {
+  std::string name;
+  Vec3 feet;
+  float aimHeight;
+};
+
+void PrintTo(const Stream& stream, std::ostream* out) { *out << stream.name; }
+
+class ShredderStream : public testing::TestWithParam<Stream> {};
+
+TEST_P(ShredderStream, IsPaidForNearlyWholeFromAnySide) {
+  PlayerWorld game;
+  const int cubes = Progress::VacuumCapacity(0);
+  Vacuum::I->StoredTiers().assign(cubes, VoxelWall::Concrete);
+  game.harness.Tap(Key::Digit2);
+  game.StandAt(GetParam().feet);
+  game.LookAt({ShredderMouth.x, GetParam().aimHeight, ShredderMouth.z});
+  game.Hold(MouseButton::Right, 4);
+  game.harness.Run(3);
+  ASSERT_EQ(Vacuum::I->Stored(), 0);
+  EXPECT_GE(Wallet::Money(), PayFor(cubes * 9 / 10));
+}
+
+// Aimed at the mouth, or a quarter of a metre lower, into the hopper.
+INSTANTIATE_TEST_SUITE_P(Table, ShredderStream,
+                         testing::Values(Stream{"MouthFromTwoMetresSouth", {0, 0.02f, -1.6f}, 0.75f},
+                                         Stream{"MouthFromTwoAndAHalfMetresWest", {-2.5f, 0.02f, 0.4f}, 0.75f},
+                                         Stream{"HopperFromOnePointSixMetresNorth", {0, 0.02f, 2}, 0.5f},
+                                         Stream{"HopperFromOnePointTwoMetresEast", {1.2f, 0.02f, 0.4f}, 0.5f}),
+                         [](const testing::TestParamInfo<Stream>& stream) { return stream.param.name; });
+
+TEST(Shredder, TakesInWhatComesToRestOnItsRim) {
+  PlayerWorld game;
+  constexpr float RimY = 0.45f;
+  std::vector<Ref<RigidBody>> cubes;
+  for (const Vec3& rim : {Vec3(0.41f, 0, 0), Vec3(-0.41f, 0, 0.2f), Vec3(0.1f, 0, 0.43f), Vec3(-0.2f, 0, -0.43f)}) {
+    const Vec3 above = Vec3(ShredderMouth.x, RimY + VoxelWall::VoxelSize / 2 + 0.01f, ShredderMouth.z) + rim;
+    cubes.emplace_back(&DebrisPool::I->Spawn(above, Vec3(0), VoxelWall::Obsidian));
+    cubes.back()->SetUsesGravity(false);
+  }
+  // Held until they have lost the slide of fresh rubble, so that they grip what they land on.
+  game.harness.Run(0.5);
+  for (const Ref<RigidBody>& cube : cubes) cube->SetUsesGravity(true);
+  game.harness.Run(3);
+  EXPECT_EQ(game.CubesLying(), 0);
+  // Four of obsidian, at 3.9 each.
+  EXPECT_EQ(Wallet::Money(), 15);
+}
 
 TEST(Shredder, PaysByTierAndClearsCubesThatRestInItsMouth) {
   PlayerWorld game;

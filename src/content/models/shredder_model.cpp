@@ -21,8 +21,8 @@ constexpr Finish Red = Paint(Color::Hex(0xc4472f));
 constexpr Finish Lining{
     .color = Color::Hex(0x5d6166), .smoothness = 0.4f, .metallic = 0.6f, .grime = 0.9f, .grain = 0.3f};
 
-constexpr float RimY = 0.75f;
-constexpr float HopperY = 0.57f;
+/// As low as the hopper's solid block, below the rollers' axles, so that the teeth stand above it.
+constexpr float RimY = 0.45f;
 constexpr float ChamberY = 0.35f;
 constexpr float NipY = 0.47f;
 
@@ -44,7 +44,7 @@ struct Side {
 
 const std::array<Side, 4> Sides{
     {{{0, 0, -1}, 0.43f, 0.46f}, {{0, 0, 1}, 0.43f, 0.46f}, {{-1, 0, 0}, 0.46f, 0.43f}, {{1, 0, 0}, 0.46f, 0.43f}}};
-const Side& Front = Sides[0];
+const Side& Controls = Sides[3];
 
 float RollerZ(int index) { return (index - (RollerCount - 1) / 2.0f) * RollerPitch; }
 
@@ -59,7 +59,7 @@ Shape Flared(const Shape& wall) {
 }
 
 void AddHopper(Assembly& machine, const Side& side) {
-  const float height = RimY - HopperY;
+  const float height = RimY - ChamberY;
   const float middle = RimY - height / 2 - 0.01f;
   const float width = 2 * side.half - 0.02f;
   machine.Add(Yellow, Flared(side.At(0, middle, 0.02f)(Box({width, height, 0.02f}, 0.006f, 0.08f))));
@@ -70,25 +70,25 @@ void AddHopper(Assembly& machine, const Side& side) {
   machine.Add(BlackPaint, rim(Stripes({2 * side.half - 0.14f, 0.048f}, 7).Turned(90, 0, 0).At(0, 0.012f, 0)));
 }
 
-void AddChamber(Assembly& machine, const Side& side) {
+void AddStrap(Assembly& machine, const Side& side) {
   const float width = 2 * side.half - 0.06f;
-  machine.Add(Enamel, side.At(0, NipY - 0.01f, 0.045f)(Box({width, HopperY - ChamberY, 0.03f}, 0.008f)));
-  machine.Add(Iron, side.At(0, ChamberY, 0.04f)(
-                        Box({width + 0.03f, 0.026f, 0.05f}, 0.005f).Row(2, {0, HopperY - ChamberY - 0.008f, 0})));
+  machine.Add(Iron, side.At(0, ChamberY, 0.04f)(Box({width + 0.03f, 0.026f, 0.05f}, 0.005f)));
   const Shape bolts = Stud(0.009f).Turned(-90, 0, 0).Row(5, {(width - 0.06f) / 4, 0, 0});
-  machine.Add(Steel, side.At(0.03f - width / 2, ChamberY, 0.015f)(bolts.Row(2, {0, HopperY - ChamberY - 0.008f, 0})));
+  machine.Add(Steel, side.At(0.03f - width / 2, ChamberY, 0.015f)(bolts));
 }
 
+/// Small, for they stand above the rim where nothing stops the rubble.
 void AddBearings(Assembly& machine, const Side& side) {
   for (int roller = 0; roller < RollerCount; ++roller) {
-    const Mount mount = side.At(RollerZ(roller), NipY - 0.01f, 0.03f);
-    machine.Add(Iron, mount(Disc(0.062f, 0.012f, 14)));
-    machine.Add(Steel, mount(Disc(0.026f, 0.028f, 6) + RivetRing(0.046f, 4, 0.008f).At(0, 0, -0.012f)));
+    const Mount mount = side.At(RollerZ(roller), NipY, 0.02f);
+    machine.Add(Iron, mount(Disc(0.045f, 0.012f, 14)));
+    machine.Add(Steel, mount(Disc(0.02f, 0.026f, 6) + RivetRing(0.033f, 4, 0.006f).At(0, 0, -0.012f)));
   }
 }
 
+/// On the stand's east side, where the motor leaves room.
 void AddControls(Assembly& machine) {
-  const auto panel = [](float x, float out = 0) { return Front.At(x, NipY - 0.012f, 0.03f - out); };
+  const auto panel = [](float x, float out = 0) { return Controls.At(0.11f + x, 0.2f, 0.05f - out); };
   const auto dollar = Paths::Through({{0.026f, 0.026f, 0},
                                       {0, 0.038f, 0},
                                       {-0.026f, 0.02f, 0},
@@ -134,15 +134,14 @@ void AddMotor(Assembly& machine) {
 ModelPart Stand() {
   Assembly stand;
   for (const Side& side : Sides) {
-    const Shape lining = Box({2 * side.half - 0.07f, RimY - NipY, 0.02f}, 0.004f, 0.15f);
-    stand.Add(Lining, Flared(side.At(0, (RimY + NipY) / 2 - 0.012f, 0.042f)(lining)));
+    const Shape lining = Box({2 * side.half - 0.07f, RimY - ChamberY, 0.02f}, 0.004f, 0.15f);
+    stand.Add(Lining, Flared(side.At(0, (RimY + ChamberY) / 2 - 0.012f, 0.042f)(lining)));
   }
   stand.Add(Enamel, AtCorners(Box({0.05f, ChamberY, 0.05f}, 0.006f), ChamberY / 2));
   stand.Add(Iron, Box({0.87f, 0.06f, 0.93f}, 0.01f, 0.2f).At(0, 0.03f, 0));
   stand.Add(Enamel, Box({0.76f, 0.3f, 0.62f}, 0.015f, 0.25f).At(0, 0.2f, 0.11f));
   stand.Add(Soot, Box({0.78f, 0.02f, 0.84f}, 0.004f).At(0, ChamberY + 0.005f, 0));
-  for (const Mount& mount :
-       {Sides[1].At(0, 0.2f, 0.04f), Sides[2].At(-0.11f, 0.2f, 0.05f), Sides[3].At(0.11f, 0.2f, 0.05f)}) {
+  for (const Mount& mount : {Sides[1].At(0, 0.2f, 0.04f), Sides[2].At(-0.11f, 0.2f, 0.05f)}) {
     AddVent(stand, mount, {0.36f, 0.15f}, 6, Enamel);
     stand.Add(Steel, mount(Rivets({0.46f, 0.17f}, 0.01f)));
   }
@@ -153,7 +152,7 @@ ModelPart Machine() {
   Assembly machine;
   for (const Side& side : Sides) {
     AddHopper(machine, side);
-    AddChamber(machine, side);
+    AddStrap(machine, side);
     if (side.facing.z == 0) AddBearings(machine, side);
   }
   AddControls(machine);

@@ -25,9 +25,11 @@ using Resources::Load;
 
 constexpr float StepHeight = 0.3f;
 const Vec3 ShredderPlace{0, 0, 0.4f};
-/// The hopper is a bed with four sides. Its far corners, inside and out:
-const Vec3 HopperInside{0.37f, 0.5f, 0.4f};
-const Vec3 HopperOutside{0.43f, 0.75f, 0.46f};
+/// The machine is solid up to its rim, which stands low: the vacuum's stream falls short of the crosshair, and a rim at
+/// 0.75 m stopped most of a tank blown at the mouth from 2.5 m against its outer side, where 0.45 m lets all of it in.
+const Vec3 HopperCorner{0.43f, 0.45f, 0.46f};
+/// The catch zone pulls in what lands on the rim, and must be the only thing that moves it.
+constexpr PhysicsMaterial Slippery{.dynamicFriction = 0, .staticFriction = 0, .minimumFriction = true};
 
 Vacuum::Parts VacuumParts() {
   Vacuum::Parts parts;
@@ -52,19 +54,10 @@ void AddTools(Node& eye, PlayerController& body, CameraShake& shake) {
   eye.Add<PlaceTool>();
 }
 
-void AddSolid(Node& machine, Vec3 corner, Vec3 opposite) {
-  const Bounds box = Bounds::Spanning(corner, opposite);
-  machine.AddChild("Solid").Add<BoxCollider>(box.Center(), box.Size());
-}
-
 void AddHopper(Node& machine) {
-  const Vec3 in = HopperInside;
-  const Vec3 out = HopperOutside;
-  AddSolid(machine, {-in.x, 0, -in.z}, in);
-  for (const float side : {-1.f, 1.f}) {
-    AddSolid(machine, {side * in.x, 0, -out.z}, {side * out.x, out.y, out.z});
-    AddSolid(machine, {-out.x, 0, side * in.z}, {out.x, out.y, side * out.z});
-  }
+  const Vec3 base(-HopperCorner.x, 0, -HopperCorner.z);
+  const Bounds box = Bounds::Spanning(base, HopperCorner);
+  machine.AddChild("Solid").Add<BoxCollider>(box.Center(), box.Size()).SetMaterial(Slippery);
 }
 
 }  // namespace
