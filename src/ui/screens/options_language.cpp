@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "game/services/language_switch.h"
@@ -16,9 +17,10 @@ namespace {
 
 constexpr float EntryH = 40;
 constexpr float ListMargin = 15;
-constexpr float NameSize = 28;
-/// Korean's marker face draws its syllables about two thirds as tall as the other faces draw capitals and hanzi, which
-/// shows only where all the languages stand in one list.
+constexpr float ListNameSize = 28;
+constexpr float FaceNameSize = 30;
+/// Korean's marker face draws its syllables about two thirds as tall as the other faces draw capitals and hanzi. Its
+/// name is lifted on the row's face as in the list, so that it stands as tall as any other language's name.
 constexpr float KoreanNameLift = 1.45f;
 
 /// In the order of the list.
@@ -41,12 +43,13 @@ std::vector<Loc::Language> ListOrder() {
   return languages;
 }
 
+float NameSize(std::string_view code, float size) { return code == "ko" ? size * KoreanNameLift : size; }
+
 /// In the language's own lettering, so that whoever reads it can find it.
 Label& NameOf(const Loc::Language& language, UiRect& list) {
   const Color colour = language.Code == Loc::Current() ? Red : Ink;
-  const float size = language.Code == "ko" ? NameSize * KoreanNameLift : NameSize;
-  Label& name = Text(list, FontFor("Marker", language.Code), std::string(language.NativeName), size, colour,
-                     TextAlign::MidlineLeft);
+  Label& name = Text(list, FontFor("Marker", language.Code), std::string(language.NativeName),
+                     NameSize(language.Code, ListNameSize), colour, TextAlign::MidlineLeft);
   name.bold = GroupOf(language) == Group::Cjk;
   return name;
 }
@@ -56,7 +59,9 @@ Label& NameOf(const Loc::Language& language, UiRect& list) {
 void LanguageRow(OptionsRows& rows) {
   UiRect& row = rows.NewRow("options.language");
   Image& face = TopLeft(Piece(row, "oval_grey", {}), OptionsRows::ControlX, 13, 380, 70);
-  Label& name = Marker(face, std::string(Loc::CurrentLanguage().NativeName), 30, Ink, TextAlign::Center);
+  const Loc::Language& current = Loc::CurrentLanguage();
+  Label& name =
+      Marker(face, std::string(current.NativeName), NameSize(current.Code, FaceNameSize), Ink, TextAlign::Center);
   UiStyle::Fill(Fit(name, 18), 24, 4, 60, 4);
   Image& arrow = UiStyle::Place(Piece(face, "arrow", {}, true), Anchor::Right, Anchor::Center, {-38, 0}, {40, 28});
   arrow.keepsAspect = true;

@@ -1,8 +1,10 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "game/services/loc.h"
 #include "platform/core/time.h"
 #include "platform/scene/resources.h"
+#include "platform/system/files.h"
 #include "platform/text/utf8.h"
 #include "support/harness.h"
 #include "ui/kit/notebook.h"
@@ -116,6 +118,34 @@ TEST_F(Kit, AHoverEasesInCarriesPopsAndResetsWhenHidden) {
   face.Show(false);
   EXPECT_EQ(ScaleOf(face), 1);
   EXPECT_EQ(face.color, Colors::White);
+}
+
+/// The mean colour of a notebook sprite's opaque pixels, in sRGB.
+Vec3 MeanColour(std::string_view sprite) {
+  const std::optional<Bitmap> picture =
+      DecodePng(Files::ReadAsset(fmt::format("UI/Notebook/{}.png", sprite)).value_or(""));
+  Vec3 sum(0);
+  int count = 0;
+  if (!picture) return sum;
+  for (const Color32& pixel : picture->pixels) {
+    if (pixel.a < 250) continue;
+    sum += Vec3(pixel.r, pixel.g, pixel.b) / 255.0f;
+    ++count;
+  }
+  return sum / static_cast<float>(std::max(count, 1));
+}
+
+TEST_F(Kit, NoMenuRowAtRestLooksLikeAnotherUnderThePointer) {
+  const Color tint = UiHover().tintColor;
+  for (const auto* resting : {"row_a", "row_b", "row_c"}) {
+    for (const auto* hovered : {"row_a", "row_b", "row_c"}) {
+      if (resting == hovered) continue;
+      const Vec3 atRest = MeanColour(hovered);
+      const Vec3 underThePointer = atRest * Vec3(tint.r, tint.g, tint.b);
+      EXPECT_LT(Distance(MeanColour(resting), atRest), Distance(MeanColour(resting), underThePointer))
+          << resting << " beside " << hovered;
+    }
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <unicode/uchar.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "game/services/loc.h"
@@ -41,34 +42,59 @@ TEST_P(Notes, TheLongestFitTheirPage) {
   }
 }
 
-/// Each line's last word and first character, as the reader has broken the text.
+/// Each line's first and last word, as the reader has broken the text. A no-break space parts words here too.
 struct LineEnds {
+  std::u32string firstWord;
   std::u32string lastWord;
-  char32_t first = 0;
 };
 
 std::vector<LineEnds> EndsOfLines(Label& label) {
   const std::u32string text = Utf8::Decode(label.text);
   std::vector<LineEnds> ends;
+  bool inFirstWord = false;
   for (const PlacedGlyph& placed : label.Layout().glyphs) {
+    const bool gap = placed.character > 0 && Utf8::IsSpace(text[placed.character - 1]);
     // A blank line between paragraphs has no glyph, and so no ends.
     if (placed.line >= std::ssize(ends)) {
       ends.resize(placed.line + 1);
-      ends.back().first = text[placed.character];
+      inFirstWord = true;
+    } else if (gap) {
+      inFirstWord = false;
     }
-    std::u32string& word = ends.back().lastWord;
-    const bool gap = placed.character > 0 && Utf8::IsSpace(text[placed.character - 1]);
-    word = (gap ? U"" : word) + text[placed.character];
+    LineEnds& line = ends.back();
+    if (inFirstWord) line.firstWord += text[placed.character];
+    line.lastWord = (gap ? U"" : line.lastWord) + text[placed.character];
   }
   return ends;
 }
 
-TEST_P(Notes, NoLineEndsOnAOneLetterWordNorBeginsWithADashOrADot) {
+bool IsLetters(std::u32string_view word) {
+  return std::ranges::all_of(word, [](char32_t c) { return u_isalpha(static_cast<UChar32>(c)); });
+}
+
+/// A dash, or a word as short as "to", "is" or "est", that a number after it must not be parted from.
+bool LeadsANumber(std::u32string_view word) {
+  return word == U"—" || word == U"–" || (!word.empty() && word.size() <= 3 && IsLetters(word));
+}
+
+/// Every note of these worlds that tells one of the door's numbers.
+std::vector<NoteDef> NotesWithANumber(int worlds) {
+  std::vector<NoteDef> notes;
+  for (int seed = 1; seed <= worlds; ++seed) {
+    const WorldDefPtr world = WorldGen::Make(seed);
+    std::ranges::copy_if(world->notes, std::back_inserter(notes),
+                         [](const NoteDef& note) { return note.codePart >= 0; });
+  }
+  return notes;
+}
+
+TEST_P(Notes, NoLineEndsOnAShortWordBeforeANumberOrOnOneLetterNorBeginsWithADashOrADot) {
   GameHarness game;
   Loc::SetLanguage(GetParam().Code);
   // Polish and Russian keep a word of one letter with the word after it.
   const bool keepsOneLetter = GetParam().Code == "pl" || GetParam().Code == "ru";
   std::vector<NoteDef> notes = LongestNotes(20, 160);
+  std::ranges::copy(NotesWithANumber(30), std::back_inserter(notes));
   for (const auto* intro : {"note.intro.text", "note.intro_plain.text"}) notes.push_back({.text = Loc::T(intro)});
   for (const NoteDef& note : notes) {
     NoteReader::Show(&note);
@@ -78,11 +104,16 @@ TEST_P(Notes, NoLineEndsOnAOneLetterWordNorBeginsWithADashOrADot) {
     const std::vector<LineEnds> lines = EndsOfLines(*body);
     for (std::size_t line = 0; line < lines.size(); ++line) {
       const std::u32string& word = lines[line].lastWord;
-      const bool oneLetter = word.size() == 1 && u_isalpha(static_cast<UChar32>(word[0]));
+      const bool oneLetter = word.size() == 1 && IsLetters(word);
       EXPECT_FALSE(keepsOneLetter && oneLetter && line + 1 < lines.size())
           << Utf8::Encode(word) << " ends line " << line << " of " << note.text;
-      EXPECT_EQ(std::u32string(U"—–·").find(lines[line].first), std::u32string::npos)
+      const std::u32string& next = lines[line].firstWord;
+      EXPECT_EQ(std::u32string(U"—–·").find(next.empty() ? 0 : next[0]), std::u32string::npos)
           << "line " << line << " of " << note.text;
+      const bool aloneNumber = next == word && !next.empty() && u_isdigit(static_cast<UChar32>(next[0]));
+      EXPECT_FALSE(line > 0 && aloneNumber && LeadsANumber(lines[line - 1].lastWord))
+          << Utf8::Encode(next) << " stands alone after " << Utf8::Encode(lines[line - 1].lastWord) << " in "
+          << note.text;
     }
     NoteReader::Close();
   }

@@ -118,6 +118,26 @@ TEST_F(OptionsScreen, TheLanguageListIsSortedByScriptAndClosesBeforeTheScreen) {
   EXPECT_FALSE(SceneFader::Busy() || FindLabel("Polski"));
 }
 
+/// The current language's name on the row's face, over its name in the open list.
+float FaceOverList(GameHarness& game) {
+  const std::string name(Loc::CurrentLanguage().NativeName);
+  const float onFace = FindLabel(name)->fontSize;
+  ClickWords(game, name);
+  for (const Label* label : FindElement("Options", "paper_plain")->Owner().AllBelow<Label>()) {
+    if (label->text == name) return onFace / label->fontSize;
+  }
+  return 0;
+}
+
+TEST_F(OptionsScreen, EachLanguageNameStandsOnTheFaceAsTallAsInTheList) {
+  // Korean's marker face draws small, and its name is lifted in the list.
+  const float english = FaceOverList(game);
+  for (const auto* code : {"ja", "ko"}) {
+    PickLanguage(game, code);
+    EXPECT_FLOAT_EQ(FaceOverList(game), english) << code;
+  }
+}
+
 TEST_F(OptionsScreen, ALanguagePickedOnTheTitleRebuildsIt) {
   PickLanguage(game, "ru");
   EXPECT_EQ(Loc::Current(), "ru");
