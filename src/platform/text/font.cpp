@@ -41,6 +41,12 @@ bool Font::HasGlyph(char32_t character) const {
   return IsInvisible(character) || GlyphIn(LinkFor(character), character);
 }
 
+LineMetrics Font::Lines() const {
+  const Font::Link& first = chain.front();
+  const Typeface::Extents extents = Typeface::Find(first.pattern)->LineExtents();
+  return {extents.ascender * first.scale, extents.descender * first.scale, extents.lineGap * first.scale};
+}
+
 void Font::Warm(FontPtr font, std::string_view text) {
   warming = std::move(font);
   waiting = warming ? Utf8::Decode(text) : U"";

@@ -5,6 +5,16 @@
 #include <string_view>
 #include <vector>
 
+/// Where a line of text sits, in em from its baseline, up positive.
+struct LineMetrics {
+  float ascender = 0.93f;
+  float descender = -0.23f;
+  /// Between the descender of one line and the ascender of the next.
+  float gap = 0;
+
+  float Height() const { return ascender - descender; }
+};
+
 /// A chain of installed typefaces: each character is drawn by the first that has it. As a resource it is an entry of
 /// the asset "Fonts/fonts.txt". Main thread only.
 class Font {
@@ -27,6 +37,8 @@ class Font {
   /// The link that draws a character; the first when none can.
   const Link& LinkFor(char32_t character) const;
   bool HasGlyph(char32_t character) const;
+  /// Those of the first typeface: lines stand as far apart as the face that draws most of them asks.
+  LineMetrics Lines() const;
 
   /// Prepares a text's glyphs a few a frame, so that showing it later costs no hitch. Replaces any earlier request.
   static void Warm(std::shared_ptr<Font> font, std::string_view text);

@@ -6,8 +6,8 @@
 
 namespace {
 
-// In em, the same for every typeface: a screen keeps its proportions in all languages, whatever room a typeface claims
-// for accents that it rarely uses.
+// A line's own box, in em, the same for every typeface: a screen keeps its proportions in all languages, whatever room
+// a typeface claims for accents that it rarely uses. Only the step to the next line is the typeface's own.
 constexpr float Ascender = 0.93f;
 constexpr float LineHeight = 1.16f;
 
@@ -31,7 +31,8 @@ float Down(TextAlign align) {
 struct Setting {
   Setting(const ShapedText& text, const Lettering& lettering, float fontSize, Vec2 boxSize)
       : size(fontSize),
-        lineStep((LineHeight + lettering.lineSpacing / 100) * size),
+        // Line spacing adds to the typeface's own: a script that fills more of the em needs more room between lines.
+        lineStep((text.metrics.Height() + text.metrics.gap + lettering.lineSpacing / 100) * size),
         lines(text.BreakLines(boxSize.x / size)),
         extent(std::ranges::max(lines, {}, &ShapedText::Line::width).width * size,
                LineHeight * size + lineStep * static_cast<float>(lines.size() - 1)),
@@ -114,9 +115,10 @@ void PlaceGlyphs(TextLayout& layout, const ShapedText& text, const Setting& sett
     const StyledCharacter& style = text.characters[mark.character];
     layout.glyphs.push_back(
         {.corners = Rect{pen + mark.quad.min * setting.size, pen + mark.quad.max * setting.size}.Corners(),
+         .ink = {(mark.ink.min - mark.quad.min) / mark.quad.Size(), (mark.ink.max - mark.quad.min) / mark.quad.Size()},
          .character = mark.character,
          .line = line,
-         .lineHeight = LineHeight * setting.size,
+         .lineHeight = text.metrics.Height() * setting.size,
          .color = style.color,
          .glyph = mark.glyph,
          .picture = style.picture,

@@ -53,6 +53,8 @@ std::string Literal(std::string_view text);
 struct PlacedGlyph {
   /// Bottom left, top left, top right, bottom right.
   std::array<Vec2, 4> corners;
+  /// Where the ink lies between the corners, in shares of the way across and up.
+  Rect ink{{0, 0}, {1, 1}};
   /// Multiplies the text's alpha.
   float alpha = 1;
   /// Counts characters from the start of the text, blanks too but not tags.

@@ -130,6 +130,28 @@ TEST_F(TextLayoutTest, FallsBackGlyphByGlyph) {
   EXPECT_EQ(leaving->LinkFor(U'a').pattern, "Play:bold");
 }
 
+TEST_F(TextLayoutTest, DrawsADoubledDashAsOneStroke) {
+  const TextLayout layout = Set(Hand("机——能"));
+  ASSERT_EQ(layout.glyphs.size(), 3);
+  const PlacedGlyph& dash = layout.glyphs[1];
+  EXPECT_EQ(dash.character, 1);
+  EXPECT_EQ(layout.glyphs[2].character, 3);
+  const Rect ink{dash.corners[0] + dash.ink.min * (dash.corners[2] - dash.corners[0]),
+                 dash.corners[0] + dash.ink.max * (dash.corners[2] - dash.corners[0])};
+  EXPECT_GT(ink.Size().x, 0.9f * (layout.carets[3] - layout.carets[1])) << "it spans both";
+}
+
+TEST_F(TextLayoutTest, SetsLinesAsFarApartAsTheFirstFaceAsks) {
+  const auto pitch = [](const char* font) {
+    Lettering lettering{.text = "a\nb", .font = Resources::Load<Font>(font), .fontSize = 10, .lineSpacing = 18};
+    const TextLayout layout = Set(lettering);
+    return layout.lines[0].origin.y - layout.lines[1].origin.y;
+  };
+  // Comic Neue asks for 1.15 em; the Japanese face, which shares its metrics with Noto Sans CJK, 1.448.
+  EXPECT_NEAR(pitch("UI/Hand SDF"), 13.3f, 0.01f);
+  EXPECT_NEAR(pitch("UI/Lang/ja/Hand SDF"), 16.28f, 0.01f);
+}
+
 TEST_F(TextLayoutTest, WarmsGlyphsOverSeveralFrames) {
   const Lettering lettering = Hand("甲乙丙丁戊己");
   const TextLayout layout = Set(lettering);

@@ -5,6 +5,7 @@
 #include "platform/core/time.h"
 #include "platform/scene/resources.h"
 #include "platform/system/files.h"
+#include "platform/text/internal/glyph_atlas.h"
 #include "platform/text/utf8.h"
 #include "support/harness.h"
 #include "ui/kit/notebook.h"
@@ -51,7 +52,24 @@ TEST_F(Kit, EachLanguageDrawsItsLettersInItsOwnStandardFace) {
   // Taiwan's forms of the door, the walking radical and the back, with its punctuation centred.
   for (const auto* style : {"Marker", "Hand", "Type"}) {
     for (const char32_t character : std::u32string(U"戶返這，")) {
-      EXPECT_EQ(Notebook::FontFor(style, "zh-Hant")->LinkFor(character).pattern, "AR PL UKai TW") << style;
+      EXPECT_EQ(Notebook::FontFor(style, "zh-Hant")->LinkFor(character).pattern, "TW\\-Kai") << style;
+    }
+  }
+}
+
+TEST_F(Kit, TraditionalChineseTakesTaiwansStandardFormsAndNotTheirVariants) {
+  // A face that draws a standard form in the shape of its variant has the variant in the same shape, or none.
+  const std::u32string standard = U"為真說麼眾教裡線峰清既";
+  const std::u32string variants = U"爲眞説麽衆敎裏綫峯淸旣";
+  for (const auto* style : {"Marker", "Hand", "Type"}) {
+    const FontPtr font = Notebook::FontFor(style, "zh-Hant");
+    for (std::size_t i = 0; i < standard.size(); ++i) {
+      const std::string shown = Utf8::Encode(standard.substr(i, 1));
+      Typeface* face = Typeface::Find(font->LinkFor(standard[i]).pattern);
+      const Glyph* variant = face->GlyphFor(variants[i]);
+      ASSERT_TRUE(variant) << style << ' ' << shown;
+      EXPECT_NE(GlyphAtlas::FieldTexels(*face->GlyphFor(standard[i])), GlyphAtlas::FieldTexels(*variant))
+          << style << ' ' << shown;
     }
   }
 }

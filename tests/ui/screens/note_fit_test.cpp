@@ -8,6 +8,7 @@
 #include "game/services/loc.h"
 #include "platform/text/utf8.h"
 #include "support/game_harness.h"
+#include "support/ink.h"
 #include "support/languages.h"
 #include "support/screen_checks.h"
 #include "ui/screens/note_reader.h"
@@ -115,6 +116,21 @@ TEST_P(Notes, NoLineEndsOnAShortWordBeforeANumberOrOnOneLetterNorBeginsWithADash
           << Utf8::Encode(next) << " stands alone after " << Utf8::Encode(lines[line - 1].lastWord) << " in "
           << note.text;
     }
+    NoteReader::Close();
+  }
+}
+
+TEST_P(Notes, NeighbouringLinesNeverShareInk) {
+  GameHarness game;
+  Loc::SetLanguage(GetParam().Code);
+  std::vector<NoteDef> notes = LongestNotes(20, 1000);
+  for (const auto* intro : {"note.intro.text", "note.intro_plain.text"}) notes.push_back({.text = Loc::T(intro)});
+  for (const NoteDef& note : notes) {
+    NoteReader::Show(&note);
+    game.Step();
+    Label* body = FindLabel(note.text);
+    ASSERT_TRUE(body);
+    EXPECT_EQ(LinesThatTouch(body->Layout()), std::vector<int>()) << note.text;
     NoteReader::Close();
   }
 }

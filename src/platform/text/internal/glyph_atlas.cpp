@@ -48,17 +48,20 @@ Rect FieldOf(const Glyph& glyph) {
           (glm::ceil(glyph.ink.max * Texels) + Spread) / Texels};
 }
 
-void Prepare(Glyph& glyph) {
-  if (glyph.page) return;
+std::vector<std::uint8_t> FieldTexels(const Glyph& glyph) {
   const Rect field = FieldOf(glyph);
-  const IVec2 size(field.Size() * float{TexelsPerEm});
   const IVec2 pen(-field.min * float{TexelsPerEm});
-  const IVec2 fine = size * Oversampling;
+  const IVec2 fine = IVec2(field.Size() * float{TexelsPerEm}) * Oversampling;
   std::vector<std::uint8_t> coverage(static_cast<std::size_t>(fine.x) * fine.y);
   glyph.typeface->Rasterise(glyph, TexelsPerEm * Oversampling, pen * Oversampling, fine, coverage);
+  return HalfSizeDistanceField(coverage, fine, SpreadTexels);
+}
 
+void Prepare(Glyph& glyph) {
+  if (glyph.page) return;
+  const IVec2 size(FieldOf(glyph).Size() * float{TexelsPerEm});
   const IVec2 at = shelves.Reserve(size);
-  shelves.pages.back()->Write(at, size, HalfSizeDistanceField(coverage, fine, SpreadTexels));
+  shelves.pages.back()->Write(at, size, FieldTexels(glyph));
   glyph.page = shelves.pages.back().get();
   glyph.uv = {Vec2(at) / Vec2(PageSize), Vec2(at + size) / Vec2(PageSize)};
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/render/texture.h"
 #include "platform/text/internal/typeface.h"
 
@@ -13,6 +16,8 @@ inline constexpr int SpreadTexels = 10;
 
 /// What the glyph's field covers, in em from the pen: its ink, and room for outlines and glows.
 Rect FieldOf(const Glyph& glyph);
+/// The glyph's distance field as its page holds it: the texels of `FieldOf`, row by row from the bottom.
+std::vector<std::uint8_t> FieldTexels(const Glyph& glyph);
 /// Gives the glyph its page and place, unless it has them.
 void Prepare(Glyph& glyph);
 /// The owning pointer of a glyph's page.

@@ -49,6 +49,11 @@ std::vector<bool> FindBreaks(const std::vector<StyledCharacter>& characters) {
   return breaks;
 }
 
+/// Chinese doubles the em dash into one stroke of two ems. Drawn as two glyphs, each would wobble for itself in a hand,
+/// with a gap between them.
+constexpr std::u32string_view DoubleDash = U"\u2014\u2014";
+constexpr std::u32string_view TwoEmDash = U"\u2E3A";
+
 bool IsShaped(const StyledCharacter& character) { return !character.picture && !Utf8::IsControl(character.code); }
 
 }  // namespace
@@ -58,21 +63,34 @@ ShapedText::ShapedText(const Lettering& lettering)
   if (lettering.wraps) breaks = FindBreaks(characters);
   const FontPtr font = lettering.font ? lettering.font : Font::BuiltIn();
   if (!font) return;
+  metrics = font->Lines();
 
   const int count = static_cast<int>(characters.size());
+  const bool joinsDashes = font->HasGlyph(TwoEmDash[0]);
+  const auto startsDoubleDash = [&](int i) {
+    return joinsDashes && i + 1 < count && characters[i].code == DoubleDash[0] &&
+           characters[i + 1].code == DoubleDash[1];
+  };
   for (int begin = 0, end = 1; begin < count; begin = end++) {
     if (characters[begin].picture) AddPicture(begin);
     if (!IsShaped(characters[begin])) continue;
+    if (startsDoubleDash(begin)) {
+      ShapeRun(begin, TwoEmDash, font->LinkFor(TwoEmDash[0]));
+      // The second dash is drawn with the first.
+      advances[end++] = spacing;
+      continue;
+    }
     const Font::Link& link = font->LinkFor(characters[begin].code);
-    while (end < count && IsShaped(characters[end]) && &font->LinkFor(characters[end].code) == &link) ++end;
-    ShapeRun(begin, end, link);
+    std::u32string run{characters[begin].code};
+    for (; end < count && IsShaped(characters[end]) && &font->LinkFor(characters[end].code) == &link &&
+           !startsDoubleDash(end);
+         ++end)
+      run += characters[end].code;
+    ShapeRun(begin, run, link);
   }
 }
 
-void ShapedText::ShapeRun(int begin, int end, const Font::Link& link) {
-  std::u32string run;
-  for (int i = begin; i < end; ++i) run += characters[i].code;
-
+void ShapedText::ShapeRun(int begin, std::u32string_view run, const Font::Link& link) {
   for (const Typeface::Shaped& shaped : Typeface::Find(link.pattern)->Shape(run)) {
     const int character = begin + shaped.character;
     const float weight = link.weight + (characters[character].bold ? BoldWeight : 0);

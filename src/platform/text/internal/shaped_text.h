@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "platform/text/internal/rich_text.h"
@@ -32,13 +33,15 @@ struct ShapedText {
   std::vector<Line> BreakLines(float boxWidth) const;
 
   std::vector<StyledCharacter> characters;
+  LineMetrics metrics;
   /// One for each character, with `spacing`.
   std::vector<float> advances;
   /// In the order of their characters.
   std::vector<Mark> marks;
 
  private:
-  void ShapeRun(int begin, int end, const Font::Link& link);
+  /// Shapes characters from `begin` on, or what stands in their place.
+  void ShapeRun(int begin, std::u32string_view run, const Font::Link& link);
   void AddPicture(int character);
   Line LineFrom(int begin, float boxWidth) const;
 

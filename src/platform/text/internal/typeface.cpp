@@ -6,7 +6,9 @@
 #include <unicode/uchar.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include FT_TRUETYPE_TABLES_H
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -46,7 +48,8 @@ std::optional<FontFile> Locate(const std::string& description) {
   FcPatternGetInteger(match.get(), FC_INDEX, 0, &file.index);
 
   // Without a word, fontconfig puts another family in the place of a missing one.
-  const std::string family = description.substr(0, description.find(':'));
+  std::string family = description.substr(0, description.find(':'));
+  std::erase(family, '\\');
   for (int number = 0; const FcChar8* name = Property(match, FC_FAMILY, number); ++number) {
     if (family.empty() || family == reinterpret_cast<const char*>(name)) return file;
   }
@@ -116,6 +119,19 @@ Glyph* Typeface::GlyphFor(char32_t character) {
   if (!hb_unicode_decompose(hb_unicode_funcs_get_default(), character, &letter, &accent)) return nullptr;
   return accent != 0 && u_getCombiningClass(static_cast<UChar32>(accent)) != 0 && GlyphFor(accent) ? GlyphFor(letter)
                                                                                                    : nullptr;
+}
+
+Typeface::Extents Typeface::LineExtents() const {
+  hb_font_extents_t extents{};
+  hb_font_get_h_extents(shaper, &extents);
+  float line = static_cast<float>(extents.ascender - extents.descender + extents.line_gap);
+  // Some faces give their line gap only in the table that the other systems read.
+  if (const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(outlines, FT_SFNT_OS2))) {
+    line = std::max(line, static_cast<float>(os2->sTypoAscender - os2->sTypoDescender + os2->sTypoLineGap));
+  }
+  const float ascender = static_cast<float>(extents.ascender) * emPerUnit;
+  const float descender = static_cast<float>(extents.descender) * emPerUnit;
+  return {ascender, descender, line * emPerUnit - (ascender - descender)};
 }
 
 std::vector<Typeface::Shaped> Typeface::Shape(std::u32string_view characters) {

@@ -38,12 +38,20 @@ class Typeface {
     float advance;
   };
 
+  /// As the typeface gives them, up positive.
+  struct Extents {
+    float ascender;
+    float descender;
+    float lineGap;
+  };
+
   /// Opens it on first use. Null when it is not installed.
   static Typeface* Find(const std::string& pattern);
 
   /// Null when the typeface lacks the character, or has a blank in its place. For one that shaping puts together
   /// from a letter and an accent, the letter.
   Glyph* GlyphFor(char32_t character);
+  Extents LineExtents() const;
   /// With kerning, and without ligatures, which letter spacing would pull apart.
   std::vector<Shaped> Shape(std::u32string_view characters);
   /// Fills rows of coverage, from the bottom up, with the glyph's pen at `pen`.
