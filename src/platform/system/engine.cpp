@@ -82,6 +82,7 @@ std::optional<Files::FolderLock> LockDataFolder(std::string_view title) {
 
 std::unique_ptr<Engine> Engine::Create(const Options& options) {
   ApplicationState::Reset(options.dataFolder);
+  if (!options.headless) ApplicationState::QuitOnSignals();
   std::optional<Files::FolderLock> lock = LockDataFolder(options.title);
   if (!lock) return nullptr;
   if (!Window::Open(options.title, options.size, options.headless)) return nullptr;
@@ -109,11 +110,17 @@ Engine::~Engine() {
 }
 
 void Engine::Boot(const Startup& startup) {
-  if (startup.registration) startup.registration();
-  if (startup.beforeFirstScene) startup.beforeFirstScene();
-  if (!startup.firstScene.empty()) Scene::Load(startup.firstScene);
-  SceneLoader::LoadPending();
-  if (startup.afterFirstScene) startup.afterFirstScene();
+  const auto stage = [](const std::function<void()>& run) {
+    // What a quit skips has made nothing that it would have to save.
+    if (run && !Application::Quitting()) run();
+  };
+  stage(startup.registration);
+  stage(startup.beforeFirstScene);
+  stage([&] {
+    if (!startup.firstScene.empty()) Scene::Load(startup.firstScene);
+    SceneLoader::LoadPending();
+  });
+  stage(startup.afterFirstScene);
 }
 
 void Engine::Run() {
@@ -144,7 +151,8 @@ void Engine::RunFrame(double seconds, bool draw) {
   schedule.RunRoutines();
   schedule.RunLateUpdates();
   Mixer::Update(seconds);
-  if (draw) DrawFrame();
+  // The first frame of a scene may take seconds to draw on a busy machine, which an exit need not wait for.
+  if (draw && !Application::Quitting()) DrawFrame();
   Renderer::EndFrame();
   schedule.FreeDestroyed();
 }
