@@ -164,8 +164,8 @@ std::optional<std::vector<Sfx::Group>> MakeGroups(const GiveUp& giveUp) {
   std::vector<Sfx::Group> groups;
   for (const Row& row : Rows) {
     if (GivingUp(giveUp)) return std::nullopt;
-    groups.push_back({row.id, Variants(row.variants, row.make), row.volume, row.jitter, row.spatial, row.voices,
-                      row.interval});
+    groups.push_back(
+        {row.id, Variants(row.variants, row.make), row.volume, row.jitter, row.spatial, row.voices, row.interval});
   }
   return groups;
 }
