@@ -143,7 +143,8 @@ void Engine::RunFrame(double seconds, bool draw) {
   Schedule& schedule = Schedule::Get();
   Clock::BeginFrame(seconds);
   InputFeed::Latch();
-  SceneLoader::LoadPending();
+  // A quitting program loads no further scene, whose world would be built only to be thrown away.
+  if (!Application::Quitting()) SceneLoader::LoadPending();
   schedule.RunStarts();
   RunPhysics(schedule);
   CanvasSystem::DispatchPointers();
@@ -151,7 +152,7 @@ void Engine::RunFrame(double seconds, bool draw) {
   schedule.RunRoutines();
   schedule.RunLateUpdates();
   Mixer::Update(seconds);
-  // The first frame of a scene may take seconds to draw on a busy machine, which an exit need not wait for.
+  // Nor does it draw: the first frame of a scene may take seconds on a busy machine.
   if (draw && !Application::Quitting()) DrawFrame();
   Renderer::EndFrame();
   schedule.FreeDestroyed();
