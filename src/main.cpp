@@ -37,9 +37,10 @@ int main(int argc, char** argv) {
     }
   }
 
-  const Startup startup = GameStartup();
+  // Before anything is begun that an early exit would wait for.
   const std::unique_ptr<Engine> engine = Engine::Create(options);
   if (!engine) return EXIT_FAILURE;
+  const Startup startup = GameStartup();
   engine->Boot(startup);
   engine->Run();
   return EXIT_SUCCESS;

@@ -36,6 +36,7 @@
 #include "platform/scene/layers.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/scene.h"
+#include "platform/system/application.h"
 #include "platform/system/files.h"
 #include "platform/system/tasks.h"
 #include "player/treasure/valuable.h"
@@ -50,6 +51,9 @@
 #include "world/dressing/room_props.h"
 
 namespace {
+
+/// Preparation that a quit gives up: an exit never waits for what nobody will see.
+bool Unwanted() { return Application::Quitting(); }
 
 /// A resource made on another thread from the moment that this is made. Asking for it waits for it.
 template <class T>
@@ -80,15 +84,17 @@ class Ahead {
 constexpr std::array PicturesAhead{"UI/Notebook/title_logo", "UI/Notebook/paper_plain", "UI/Notebook/paper"};
 
 TexturePtr ReadPicture(const std::string& path) {
+  if (Unwanted()) return nullptr;
   std::optional<Bitmap> bitmap = DecodePng(Files::ReadAsset(path + ".png").value_or(""));
   return bitmap ? Texture::From(std::move(*bitmap)) : nullptr;
 }
 
-/// What is slow to make and needed before the title shows: the theme, the sound effects and the largest pictures. It is
-/// begun as the program starts, so that it is made while the window opens and the title scene is built.
+/// What is slow to make and needed before the title shows: the theme, the sound effects and the largest pictures. It
+/// is begun once the program is sure to run (its data folder is its own and it has a window), so that it is made while
+/// the title scene is built.
 class MadeAhead {
  public:
-  MadeAhead() : theme(MakeTheme), effects(Task::Run([] { SoundGroups(); })) {
+  MadeAhead() : theme([] { return MakeTheme(Unwanted); }), effects(Task::Run([] { MakeSoundGroupsAhead(Unwanted); })) {
     for (const char* path : PicturesAhead) pictures.emplace_back(path, [path] { return ReadPicture(path); });
   }
 
@@ -168,6 +174,8 @@ void ResetGameState() {
 }
 
 Startup GameStartup() {
-  auto ahead = std::make_shared<MadeAhead>();
-  return {[ahead] { Register(*ahead); }, BeforeFirstScene, std::string(SceneFader::MenuScene), AfterFirstScene};
+  // Held by the stages, so that the effects are waited for no later than the program's end.
+  auto ahead = std::make_shared<std::optional<MadeAhead>>();
+  const auto registration = [ahead] { Register(ahead->emplace()); };
+  return {registration, BeforeFirstScene, std::string(SceneFader::MenuScene), AfterFirstScene};
 }

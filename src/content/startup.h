@@ -2,7 +2,7 @@
 
 #include "platform/system/engine.h"
 
-/// The whole game, from the title on. Call it before the engine is made: it begins making what is slow to make.
+/// The whole game, from the title on. Its first stage begins making ahead what is slow to make, which a quit gives up.
 Startup GameStartup();
 
 /// Names the layers and defines every resource that is made by code.

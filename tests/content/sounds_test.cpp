@@ -27,6 +27,14 @@ TEST(Sounds, LoopsJumpNoMoreAtTheirSeamThanJustBeforeIt) {
   }
 }
 
+TEST(Sounds, MadeAheadAndGivenUpTheyAreMadeWholeWhenAskedFor) {
+  const GiveUp quitting = [] { return true; };
+  EXPECT_EQ(MakeTheme(quitting), nullptr);
+  MakeSoundGroupsAhead(quitting);
+  ASSERT_EQ(SoundGroups().size(), static_cast<std::size_t>(SfxId::Metal) + 1);
+  for (const Sfx::Group& group : SoundGroups()) EXPECT_FALSE(group.clips.empty()) << static_cast<int>(group.id);
+}
+
 TEST(Sounds, EveryGroupIsHeardAndAllAtOnceDoNotClip) {
   Harness game;
   Node::Create("Head").Add<SoundListener>();

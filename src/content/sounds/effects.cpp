@@ -1,5 +1,8 @@
 #include "content/sounds/effects.h"
 
+#include <mutex>
+#include <optional>
+
 #include "content/sounds/synth.h"
 
 using namespace Synth;
@@ -131,22 +134,56 @@ Signal LoopingNoise(float frequency, float resonance, Dice& dice) {
 
 }  // namespace
 
-const std::vector<Sfx::Group>& SoundGroups() {
+namespace {
+
+/// Empty when given up, between two clips.
+std::optional<std::vector<Sfx::Group>> MakeGroups(const GiveUp& giveUp) {
+  struct Row {
+    SfxId id;
+    int variants;
+    Signal (*make)(Dice&);
+    float volume, jitter;
+    bool spatial;
+    int voices;
+    float interval;
+  };
   // clang-format off
-  static const std::vector<Sfx::Group> groups = {
-      // id           clips                volume jitter spatial voices interval
-      {SfxId::Step,   Variants(5, Step),   0.42f, 0.06f, false,  2,     0},
-      {SfxId::Whoosh, Variants(4, Whoosh), 0.42f, 0.08f, false,  3,     0.04f},
-      {SfxId::Punch,  Variants(4, Punch),  1.0f,  0.07f, true,   3,     0},
-      {SfxId::Break,  Variants(4, Break),  0.9f,  0.08f, true,   4,     0},
-      {SfxId::Clack,  Variants(6, Clack),  0.5f,  0.1f,  true,   8,     0.015f},
-      {SfxId::Suck,   Variants(4, Suck),   0.32f, 0.03f, false,  3,     0.04f},
-      {SfxId::Coin,   Variants(3, Coin),   0.42f, 0.01f, false,  4,     0.06f},
-      {SfxId::Grind,  Variants(4, Grind),  0.6f,  0.08f, true,   3,     0.09f},
-      {SfxId::Metal,  Variants(3, Metal),  0.8f,  0.04f, true,   2,     0},
+  constexpr Row Rows[] = {
+      // id           variants        volume jitter spatial voices interval
+      {SfxId::Step,   5, Step,        0.42f, 0.06f, false,  2,     0},
+      {SfxId::Whoosh, 4, Whoosh,      0.42f, 0.08f, false,  3,     0.04f},
+      {SfxId::Punch,  4, Punch,       1.0f,  0.07f, true,   3,     0},
+      {SfxId::Break,  4, Break,       0.9f,  0.08f, true,   4,     0},
+      {SfxId::Clack,  6, Clack,       0.5f,  0.1f,  true,   8,     0.015f},
+      {SfxId::Suck,   4, Suck,        0.32f, 0.03f, false,  3,     0.04f},
+      {SfxId::Coin,   3, Coin,        0.42f, 0.01f, false,  4,     0.06f},
+      {SfxId::Grind,  4, Grind,       0.6f,  0.08f, true,   3,     0.09f},
+      {SfxId::Metal,  3, Metal,       0.8f,  0.04f, true,   2,     0},
   };
   // clang-format on
+  std::vector<Sfx::Group> groups;
+  for (const Row& row : Rows) {
+    if (GivingUp(giveUp)) return std::nullopt;
+    groups.push_back(
+        {row.id, Variants(row.variants, row.make), row.volume, row.jitter, row.spatial, row.voices, row.interval});
+  }
   return groups;
+}
+
+std::mutex making;
+std::optional<std::vector<Sfx::Group>> made;
+
+}  // namespace
+
+const std::vector<Sfx::Group>& SoundGroups() {
+  const std::lock_guard lock(making);
+  if (!made) made = MakeGroups({});
+  return *made;
+}
+
+void MakeSoundGroupsAhead(const GiveUp& giveUp) {
+  const std::lock_guard lock(making);
+  if (!made) made = MakeGroups(giveUp);
 }
 
 SoundClipPtr MakeVacuumMotor() {

@@ -5,7 +5,7 @@
 #include "platform/scene/resources.h"
 
 void DefineSounds() {
-  Resources::Define<SoundClip>("Music/MenuTheme", MakeTheme);
+  Resources::Define<SoundClip>("Music/MenuTheme", [] { return MakeTheme(); });
   Resources::Define<SoundClip>("Sounds/VacuumMotor", MakeVacuumMotor);
   Resources::Define<SoundClip>("Sounds/ShredderHum", MakeShredderHum);
 }

@@ -97,10 +97,12 @@ Signal Strings(Pitch pitch) {
 class Instrument {
  public:
   /// Makes the notes side by side on every core: they take most of the theme's time.
-  Instrument(Signal (*voice)(Pitch), const std::set<Pitch>& pitches) {
+  Instrument(Signal (*voice)(Pitch), const std::set<Pitch>& pitches, const GiveUp& giveUp) {
     for (const Pitch pitch : pitches) notes[pitch];
     const std::vector<Pitch> all(pitches.begin(), pitches.end());
-    ParallelFor(static_cast<int>(all.size()), 1, [&](int i) { notes.at(all[i]) = voice(all[i]); });
+    ParallelFor(static_cast<int>(all.size()), 1, [&](int i) {
+      if (!GivingUp(giveUp)) notes.at(all[i]) = voice(all[i]);
+    });
   }
 
   const Signal& Note(Pitch pitch) const { return notes.at(pitch); }
@@ -124,9 +126,10 @@ std::set<Pitch> PlayedPitches() {
 }
 
 /// What rings on past the last bar is folded onto the first.
-Signal Perform() {
-  const Instrument piano(FeltPiano, PlayedPitches());
-  const Instrument strings(Strings, ChordPitches());
+Signal Perform(const GiveUp& giveUp) {
+  const Instrument piano(FeltPiano, PlayedPitches(), giveUp);
+  const Instrument strings(Strings, ChordPitches(), giveUp);
+  if (GivingUp(giveUp)) return {};
   Dice hand(3);
   const std::size_t length = Samples(BarSeconds * std::size(Score));
   Signal mix;
@@ -150,20 +153,23 @@ Signal Perform() {
 
 }  // namespace
 
-SoundClipPtr MakeTheme() {
+SoundClipPtr MakeTheme(const GiveUp& giveUp) {
   constexpr float EchoSeconds = 3.5f;
   constexpr float Wet = 0.13f;
-  const Signal dry = Perform();
+  const Signal dry = Perform(giveUp);
+  if (GivingUp(giveUp)) return nullptr;
   Reverb hall(3, EchoSeconds);
   // The hall first hears the ending, whose echo the beginning must carry.
   for (std::size_t i = dry.size() - Samples(2 * EchoSeconds); i < dry.size(); ++i) hall.Echo(dry[i]);
 
   Signal stereo;
   stereo.reserve(2 * dry.size());
-  for (const float sample : dry) {
-    const Reverb::Stereo echo = hall.Echo(sample);
-    stereo.push_back(sample + echo.left * Wet);
-    stereo.push_back(sample + echo.right * Wet);
+  const std::size_t second = Samples(1);
+  for (std::size_t i = 0; i < dry.size(); ++i) {
+    if (i % second == 0 && GivingUp(giveUp)) return nullptr;
+    const Reverb::Stereo echo = hall.Echo(dry[i]);
+    stereo.push_back(dry[i] + echo.left * Wet);
+    stereo.push_back(dry[i] + echo.right * Wet);
   }
   return ToClip(std::move(stereo), 2);
 }

@@ -1,6 +1,9 @@
 #include "platform/system/application.h"
 
 #include <SDL.h>
+#include <signal.h>
+
+#include <atomic>
 
 #include "platform/system/internal/application_state.h"
 
@@ -13,8 +16,13 @@ constexpr const char* ProgramName = "tarnholt";
 struct State {
   fs::path dataFolder;
   bool focused = true;
-  bool quitting = false;
 } state;
+
+// Also set by the signal handler, which may stop the main thread anywhere.
+std::atomic<bool> quitting = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+void QuitOnSignal(int /*signal*/) { quitting = true; }
 
 /// Takes over a folder name that SDL allocated. The working folder stands in when SDL has none.
 fs::path Adopt(char* folder) {
@@ -55,9 +63,9 @@ std::string SystemLocale() {
 
 bool Focused() { return state.focused; }
 
-void Quit() { state.quitting = true; }
+void Quit() { quitting = true; }
 
-bool Quitting() { return state.quitting; }
+bool Quitting() { return quitting; }
 
 }  // namespace Application
 
@@ -65,8 +73,16 @@ namespace ApplicationState {
 
 void Reset(const fs::path& dataFolder) {
   state = {.dataFolder = dataFolder.empty() ? Adopt(SDL_GetPrefPath(ProgramName, ProgramName)) : dataFolder};
+  quitting = false;
   std::error_code ignored;
   fs::create_directories(state.dataFolder, ignored);
+}
+
+void QuitOnSignals() {
+  struct sigaction action {};
+  action.sa_handler = QuitOnSignal;
+  sigemptyset(&action.sa_mask);
+  for (const int number : {SIGINT, SIGTERM}) sigaction(number, &action, nullptr);
 }
 
 void SetFocused(bool focused) { state.focused = focused; }

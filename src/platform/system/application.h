@@ -17,6 +17,7 @@ std::string SystemLocale();
 bool Focused();
 /// Ends the program after this frame, through every component's `OnQuit`.
 void Quit();
+/// Safe to ask from any thread: work that the program is making ahead asks it to know when to give up.
 bool Quitting();
 
 }  // namespace Application

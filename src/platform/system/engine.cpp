@@ -82,6 +82,7 @@ std::optional<Files::FolderLock> LockDataFolder(std::string_view title) {
 
 std::unique_ptr<Engine> Engine::Create(const Options& options) {
   ApplicationState::Reset(options.dataFolder);
+  if (!options.headless) ApplicationState::QuitOnSignals();
   std::optional<Files::FolderLock> lock = LockDataFolder(options.title);
   if (!lock) return nullptr;
   if (!Window::Open(options.title, options.size, options.headless)) return nullptr;
@@ -109,11 +110,17 @@ Engine::~Engine() {
 }
 
 void Engine::Boot(const Startup& startup) {
-  if (startup.registration) startup.registration();
-  if (startup.beforeFirstScene) startup.beforeFirstScene();
-  if (!startup.firstScene.empty()) Scene::Load(startup.firstScene);
-  SceneLoader::LoadPending();
-  if (startup.afterFirstScene) startup.afterFirstScene();
+  const auto stage = [](const std::function<void()>& run) {
+    // What a quit skips has made nothing that it would have to save.
+    if (run && !Application::Quitting()) run();
+  };
+  stage(startup.registration);
+  stage(startup.beforeFirstScene);
+  stage([&] {
+    if (!startup.firstScene.empty()) Scene::Load(startup.firstScene);
+    SceneLoader::LoadPending();
+  });
+  stage(startup.afterFirstScene);
 }
 
 void Engine::Run() {
@@ -136,7 +143,8 @@ void Engine::RunFrame(double seconds, bool draw) {
   Schedule& schedule = Schedule::Get();
   Clock::BeginFrame(seconds);
   InputFeed::Latch();
-  SceneLoader::LoadPending();
+  // A quitting program loads no further scene, whose world would be built only to be thrown away.
+  if (!Application::Quitting()) SceneLoader::LoadPending();
   schedule.RunStarts();
   RunPhysics(schedule);
   CanvasSystem::DispatchPointers();
@@ -144,7 +152,8 @@ void Engine::RunFrame(double seconds, bool draw) {
   schedule.RunRoutines();
   schedule.RunLateUpdates();
   Mixer::Update(seconds);
-  if (draw) DrawFrame();
+  // Nor does it draw: the first frame of a scene may take seconds on a busy machine.
+  if (draw && !Application::Quitting()) DrawFrame();
   Renderer::EndFrame();
   schedule.FreeDestroyed();
 }

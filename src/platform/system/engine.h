@@ -32,10 +32,11 @@ class Engine {
   };
 
   /// Logs the reason and returns null when there is no display or no OpenGL ES 3, or when another process runs on the
-  /// data folder; that one is left untouched.
+  /// data folder; that one is left untouched. Unless headless, SIGINT and SIGTERM from now on ask the program to quit.
   static std::unique_ptr<Engine> Create(const Options& options);
   ~Engine();
 
+  /// A quit that is asked for meanwhile, as by a signal, skips the stages that have not begun.
   void Boot(const Startup& startup);
   /// Runs frames on the real clock until something asks to quit, then quits.
   void Run();

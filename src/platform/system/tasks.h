@@ -3,6 +3,10 @@
 #include <functional>
 #include <memory>
 
+/// Asked by long work between its steps: true once its result is no longer wanted. Empty for work that always is.
+using GiveUp = std::function<bool()>;
+inline bool GivingUp(const GiveUp& giveUp) { return giveUp && giveUp(); }
+
 /// Work on another thread. Copies stand for the same work; the last one to go waits for it.
 class Task {
  public:

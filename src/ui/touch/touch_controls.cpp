@@ -70,9 +70,13 @@ FontPtr CaptionFont() {
   return Resources::Load<Font>(Loc::Cjk() ? "Fonts/NotoSansSC-Bold" : "Fonts/Touch");
 }
 
-/// As wide as the disc is at the top and bottom of a line of that size, so that no letter runs over its rim.
+/// Letters keep this share of the disc's width clear of its rim on either side: a caption that reaches the rim reads
+/// as running into the next disc, which on a narrow screen lies only a few pixels away.
+constexpr float RimMargin = 0.08f;
+
+/// As wide as the disc is, inside its margin, at the top and bottom of a line of that size.
 float CaptionWidth(float diameter, float fontSize) {
-  const float radius = diameter / 2;
+  const float radius = diameter * (0.5f - RimMargin);
   return 2 * std::sqrt(radius * radius - fontSize * fontSize / 4);
 }
 

@@ -67,7 +67,7 @@ TEST_F(TouchCaptions, AreTheChineseBuildsOwnInSimplifiedChinese) {
   EXPECT_EQ(Loc::Raw("touch.blow", "zh-Hans"), Loc::Raw("hint.blow_out", "zh-Hans"));
 }
 
-TEST_F(TouchCaptions, ComeFromTheTableInEachLanguageAndStayInsideTheirDiscs) {
+TEST_F(TouchCaptions, ComeFromTheTableInEachLanguageAndStayClearOfTheirRims) {
   for (const Loc::Language& language : Loc::All) {
     Loc::SetLanguage(language.Code);
     controls.Retitle();
@@ -80,7 +80,8 @@ TEST_F(TouchCaptions, ComeFromTheTableInEachLanguageAndStayInsideTheirDiscs) {
         for (const char32_t character : Utf8::Decode(control.label->text)) {
           EXPECT_TRUE(control.label->font->HasGlyph(character)) << key << ' ' << language.Code;
         }
-        EXPECT_LE(FarthestInk(control), control.image->Box().size.x / 2)
+        // Clear of the rim, which on a narrow screen lies a few pixels from the next disc.
+        EXPECT_LE(FarthestInk(control), control.image->Box().size.x * 0.42f)
             << key << ' ' << language.Code << ' ' << control.label->Layout().fontSize;
       }
     }

@@ -3,18 +3,23 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 #include <tuple>
 
 #include "platform/core/log.h"
 #include "platform/system/display.h"
+#include "platform/system/internal/window_manager.h"
 
 namespace {
 
 constexpr IVec2 SmallestWindow{640, 360};
 
 SDL_Window* window = nullptr;
+bool managed = true;
+/// The size that a window asks for: the one that it was opened at, or the chosen resolution.
+IVec2 windowedSize;
 
 struct State {
   bool headless = false;
@@ -49,7 +54,8 @@ bool StartVideo(bool headless) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-  if (headless) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The engine's own, which a quit that is asked for before the first frame does not wait for.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     Log::Error("No display to open a window on: {}", SDL_GetError());
     return false;
@@ -64,6 +70,51 @@ bool StartVideo(bool headless) {
   return true;
 }
 
+struct Area {
+  IVec2 at;
+  IVec2 size;
+};
+
+/// The desktop less its panels and docks, where a window manager says where they are. Without bounds, as off screen,
+/// it has no end.
+Area UsableArea(int monitor) {
+  SDL_Rect area{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(monitor, &area) != 0 || area.w <= 0 || area.h <= 0) {
+    return {IVec2(0), IVec2(std::numeric_limits<int>::max() / 2)};
+  }
+  return {{area.x, area.y}, {area.w, area.h}};
+}
+
+int Monitor() { return std::max(SDL_GetWindowDisplayIndex(window), 0); }
+
+/// The size asked for, as far as it fits the usable area with the window's frame, centred on that area.
+void PlaceWindowed() {
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  // The frame comes as an event. Pumped, the events only wait in SDL's queue for the next frame.
+  SDL_PumpEvents();
+  SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+  const IVec2 frame{left + right, top + bottom};
+  const Area usable = UsableArea(Monitor());
+  const IVec2 size = glm::max(glm::min(windowedSize, usable.size - frame), 1);
+  const IVec2 at = glm::max(usable.at + (usable.size - size - frame) / 2, usable.at) + IVec2(left, top);
+  SDL_SetWindowBordered(window, SDL_TRUE);
+  SDL_SetWindowSize(window, size.x, size.y);
+  SDL_SetWindowPosition(window, at.x, at.y);
+}
+
+/// What a window manager does for a full-screen window, where none runs: no frame, and all of the screen.
+void CoverScreen() {
+  SDL_Rect screen{0, 0, 0, 0};
+  SDL_GetDisplayBounds(Monitor(), &screen);
+  SDL_SetWindowFullscreen(window, 0);
+  SDL_SetWindowBordered(window, SDL_FALSE);
+  SDL_SetWindowPosition(window, screen.x, screen.y);
+  SDL_SetWindowSize(window, screen.w, screen.h);
+}
+
 bool CreateWithContext(const std::string& title, IVec2 size) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -71,19 +122,22 @@ bool CreateWithContext(const std::string& title, IVec2 size) {
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
     SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+  // Its frame is known only once it is shown, so that it is fitted again then.
+  const IVec2 opened = glm::min(size, UsableArea(0).size);
+  window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opened.x, opened.y,
                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window || !SDL_GL_CreateContext(window)) {
     Log::Error("No OpenGL ES 3.0 on this display: {}", SDL_GetError());
     return false;
   }
   SDL_SetWindowMinimumSize(window, SmallestWindow.x, SmallestWindow.y);
+  managed = WindowManagerRuns(window);
+  windowedSize = size;
+  PlaceWindowed();
   SDL_GL_SetSwapInterval(0);
   SDL_StopTextInput();
   return true;
 }
-
-int Monitor() { return std::max(SDL_GetWindowDisplayIndex(window), 0); }
 
 Display::Resolution ToResolution(const SDL_DisplayMode& mode) { return {mode.w, mode.h, mode.refresh_rate}; }
 
@@ -94,7 +148,10 @@ void UseForFullscreen(Display::Resolution resolution) {
 
 void Enter(Display::Mode mode) {
   constexpr Uint32 Flags[] = {SDL_WINDOW_FULLSCREEN, SDL_WINDOW_FULLSCREEN_DESKTOP, 0};
+  // SDL would take the screen's size for the window's, whatever size the window keeps.
+  if (mode != Display::Mode::Windowed && !managed) return CoverScreen();
   SDL_SetWindowFullscreen(window, Flags[static_cast<int>(mode)]);
+  if (mode == Display::Mode::Windowed) PlaceWindowed();
 }
 
 /// The size that was chosen for a borderless window, which itself always covers the desktop.
@@ -177,11 +234,9 @@ void SetResolution(Resolution resolution, Mode mode) {
   state.mode = mode;
   if (state.headless) return Window::SetHeadlessSize(size);
   borderlessSize = mode == Mode::Borderless ? std::optional(size) : std::nullopt;
+  if (mode == Mode::Windowed) windowedSize = size;
   UseForFullscreen(resolution);
   Enter(mode);
-  if (mode != Mode::Windowed) return;
-  SDL_SetWindowSize(window, size.x, size.y);
-  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(Monitor()), SDL_WINDOWPOS_CENTERED_DISPLAY(Monitor()));
 }
 
 bool VSync() { return state.vsync; }
