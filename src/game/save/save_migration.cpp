@@ -24,13 +24,13 @@ constexpr std::string_view MovedMark = "moved";
 
 bool IsStaged(const Path& file) { return file.extension() == ".tmp"; }
 
-/// Those matching "slot*.kvl*", backups too, each slot's file before its backup.
+/// "slot*.kvl*", backups too.
+bool IsSlotFile(std::string_view name) { return name.starts_with("slot") && name.find(".kvl") != std::string::npos; }
+
+/// Each slot's file before its backup.
 std::vector<Path> SlotFilesIn(const Path& folder) {
   std::vector<Path> files = Files::List(folder);
-  std::erase_if(files, [](const Path& file) {
-    const std::string name = file.filename().string();
-    return !name.starts_with("slot") || name.find(".kvl") == std::string::npos;
-  });
+  std::erase_if(files, [](const Path& file) { return !IsSlotFile(file.filename().string()); });
   std::ranges::sort(files);
   return files;
 }
@@ -120,6 +120,8 @@ std::optional<int> CopyAll(const Path& folder, const Path& oldFolder, const std:
 }
 
 }  // namespace
+
+bool IsSavesFile(std::string_view name) { return IsSlotFile(name) || name == MovedMark; }
 
 void MoveOldSaves(const Path& folder) {
   const Path mark = folder / MovedMark;

@@ -11,6 +11,7 @@
 #include "game/save/slot_file.h"
 #include "platform/core/time.h"
 #include "platform/system/application.h"
+#include "platform/system/files.h"
 #include "platform/system/tasks.h"
 
 namespace SaveSystem {
@@ -55,7 +56,12 @@ Event<> Saved;
 
 std::filesystem::path Folder() {
   std::filesystem::path folder = Application::DataFolder() / "saves";
-  if (std::exchange(moved, folder) != folder) MoveOldSaves(folder);
+  if (std::exchange(moved, folder) != folder) {
+    // Before the first write into it. Where another copy may be writing too, a temporary file may be its write under
+    // way.
+    if (Application::DataFolderLocked()) Files::RemoveStaged(folder, IsSavesFile);
+    MoveOldSaves(folder);
+  }
   return folder;
 }
 

@@ -12,6 +12,7 @@ constexpr const char* ProgramName = "tarnholt";
 
 struct State {
   fs::path dataFolder;
+  bool dataFolderLocked = false;
   bool focused = true;
   bool quitting = false;
 } state;
@@ -39,6 +40,8 @@ namespace Application {
 std::string_view Version() { return TARNHOLT_VERSION; }
 
 const fs::path& DataFolder() { return state.dataFolder; }
+
+bool DataFolderLocked() { return state.dataFolderLocked; }
 
 const fs::path& AssetFolder() {
   static const fs::path folder = FindAssets();
@@ -68,6 +71,8 @@ void Reset(const fs::path& dataFolder) {
   std::error_code ignored;
   fs::create_directories(state.dataFolder, ignored);
 }
+
+void SetDataFolderLocked(bool locked) { state.dataFolderLocked = locked; }
 
 void SetFocused(bool focused) { state.focused = focused; }
 

@@ -267,3 +267,24 @@ TEST_F(SlotFiles, ASlotOfThisBuildsOwnKeepsTheOlderBuildsOneOut) {
 }
 
 }  // namespace
+
+TEST(SavesFolder, AStartClearsTheWritesCutShortOfTheGamesOwnFilesAndNothingElse) {
+  const ScratchFolder data;
+  const std::filesystem::path saves = data.Path() / "saves";
+  const std::vector<std::filesystem::path> stale{saves / "slot0.kvl.77-0.tmp", saves / "slot0.kvl.bak.77-1.tmp",
+                                                 saves / "slot3.kvl.tmp", saves / "moved.77-2.tmp",
+                                                 data.Path() / "preferences.txt.77-3.tmp"};
+  const std::vector<std::filesystem::path> players{data.Path() / "notes.tmp", saves / "diary.tmp",
+                                                   saves / "diary.77-4.tmp", saves / "sub" / "keep.tmp",
+                                                   saves / "sub" / "slot0.kvl.77-5.tmp"};
+  for (const auto& path : stale) ASSERT_TRUE(Files::MakeFolder(path.parent_path()) && Files::WriteAtomically(path, ""));
+  for (const auto& path : players) {
+    ASSERT_TRUE(Files::MakeFolder(path.parent_path()) && Files::WriteAtomically(path, "the player's"));
+  }
+
+  Harness game(Harness::Options{.dataFolder = data.Path()});
+  ASSERT_TRUE(Application::DataFolderLocked());
+  EXPECT_FALSE(SaveSystem::Exists(0));
+  for (const auto& path : stale) EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path))) << path;
+  for (const auto& path : players) EXPECT_EQ(Files::Read(path), "the player's") << path;
+}

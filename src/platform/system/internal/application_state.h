@@ -7,6 +7,7 @@ namespace ApplicationState {
 
 /// An empty folder means the user's own.
 void Reset(const std::filesystem::path& dataFolder);
+void SetDataFolderLocked(bool locked);
 void SetFocused(bool focused);
 bool OnPhone();
 
