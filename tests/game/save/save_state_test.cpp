@@ -19,6 +19,8 @@
 #include "platform/system/application.h"
 #include "platform/system/files.h"
 #include "player/treasure/placer.h"
+#include "world/building/scatter.h"
+#include "world/definition/world_gen.h"
 #include "world/definition/worlds.h"
 #include "world/dressing/exit_door.h"
 
@@ -403,6 +405,25 @@ TEST_F(Saves, TreasuresBuriedWhereAnotherWorldBuriesThemMakeASaveDamaged) {
     const Result<SavedRun> run = SavedRun::Decode(data);
     ASSERT_FALSE(run) << other;
     EXPECT_THAT(run.Why().reason, HasSubstr("lie elsewhere")) << other;
+  }
+}
+
+TEST_F(Saves, TenFindsLeftBuriedTellTheirWorldFromTwentyFourOthers) {
+  game.StartRun(0, GameSession::GeneratedWorld);
+  int left = 10;
+  for (Valuable* treasure : std::vector<Valuable*>(Valuable::All)) {
+    const bool find = treasure->saveId.starts_with(FindIdPrefix);
+    if (treasure->Buried() && !(find && left-- > 0)) treasure->Owner().Destroy();
+  }
+  game.Step();
+  Data data = *SaveSystem::Unpack(SaveSystem::Pack(SaveState::MakeHeader(), SaveState::Snapshot()));
+  const Result<SavedRun> run = SavedRun::Decode(data);
+  ASSERT_TRUE(run);
+  ASSERT_EQ(std::ranges::count(*run->treasures, SavedRun::Treasure::State::Buried, &SavedRun::Treasure::state), 10);
+  const int seed = WorldGen::SeedOf(data.header.worldId);
+  for (int other = 1; other <= 24; ++other) {
+    data.header.worldId = fmt::format("{}{}", WorldGen::Prefix, seed + other * 7919);
+    EXPECT_FALSE(SavedRun::Decode(data)) << data.header.worldId;
   }
 }
 
