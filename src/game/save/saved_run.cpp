@@ -36,10 +36,11 @@ const std::size_t MostChunks = [] {
   return static_cast<std::size_t>(across.x) * across.y * across.z;
 }();
 
-/// Cubes in a cell as large as one of them, more than even a heap of rubble thrown down at random holds.
-constexpr int MostCubesInACell = 4;
-/// In eight such cells: half as many again as fit there side by side.
-constexpr int MostCubesInABlock = 12;
+/// Cubes in a cell as large as one of them, and in a block of eight such cells. Cubes that never pass into each other
+/// fit at most 8 and 27 there, and the densest rubble measured, of C4 in a narrow tunnel, held 7 and 25: these leave
+/// more than twice that room for cubes that press into each other.
+constexpr int MostCubesInACell = 16;
+constexpr int MostCubesInABlock = 64;
 
 // The fewest bytes that one entry of each list takes.
 constexpr std::size_t NamedBytes = 5;

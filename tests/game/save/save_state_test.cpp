@@ -18,6 +18,7 @@
 #include "game/services/loc.h"
 #include "platform/system/application.h"
 #include "platform/system/files.h"
+#include "player/explosives/c4.h"
 #include "player/treasure/placer.h"
 #include "world/building/scatter.h"
 #include "world/definition/world_gen.h"
@@ -298,7 +299,7 @@ TEST_F(Saves, RestoreNoCrowdAndNoChunkOutsideTheWalls) {
       {"walls", Bytes(1) + Str("WallEast") + Bytes(3, 0, 0, 0, 1, 0.f, 1000, 0, 0, 1, 0.f, -1, 0, 0, 1, 0.f)},
   });
   const SavedRun run = *SavedRun::Decode(saved);
-  EXPECT_EQ(run.cubes->size(), 4u);
+  EXPECT_EQ(run.cubes->size(), 16u);
   EXPECT_EQ(std::ranges::count(*run.treasures, "", &SavedRun::Treasure::saveId), 16);
   ASSERT_EQ(run.walls->size(), 4u);
   EXPECT_THAT(run.walls->at(2).value, ElementsAre(testing::Field(&SavedRun::Chunk::at, IVec3(0, 0, 0))));
@@ -306,9 +307,9 @@ TEST_F(Saves, RestoreNoCrowdAndNoChunkOutsideTheWalls) {
 
 TEST_F(Saves, RestoreNoCrowdOverNeighbouringCellsAndNoMoreBodiesThanThePoolKeepsMoving) {
   const auto moving = [](const SavedRun& run) { return std::ranges::count(*run.cubes, true, &SavedRun::Cube::moving); };
-  // A cell takes four, and a block of two by two by two cells half as many again as fit there side by side.
-  const SavedRun packed = *SavedRun::Decode(ContinueWith({{"debris", PackedCubes(1000, 8, "\x70\x81")}}));
-  EXPECT_EQ(packed.cubes->size(), 125u * 12);
+  // A cell takes sixteen, and a block of two by two by two cells sixty-four.
+  const SavedRun packed = *SavedRun::Decode(ContinueWith({{"debris", PackedCubes(1000, 16, "\x70\x81")}}));
+  EXPECT_EQ(packed.cubes->size(), 125u * 64);
   EXPECT_EQ(moving(packed), DebrisPool::I->physicsBudget);
 
   // One to a cell is what a heap holds, and all of it comes back, moving or not.
@@ -319,6 +320,22 @@ TEST_F(Saves, RestoreNoCrowdOverNeighbouringCellsAndNoMoreBodiesThanThePoolKeeps
   const std::string carried = Str("") + Str("GOLD BAR") + "\2" + PoseAt({});
   const SavedRun held = *SavedRun::Decode(ContinueWith({{"valuables", Repeated(1000, carried)}}));
   EXPECT_LE(std::ranges::count(*held.treasures, SavedRun::Treasure::State::Carried, &SavedRun::Treasure::state), 16);
+}
+
+TEST_F(Saves, TheDensestRubbleThatABlastLeavesComesBackWhole) {
+  game.StartRun(0, GameSession::GeneratedWorld);
+  DebrisPool::I->Clear();
+  // C4 at the end of a tunnel of half a metre into the east wall, where its rubble has nowhere to spread.
+  const Vec3 face(3.0625f, 0.6f, 0);
+  for (const float in : {0.3f, 0.8f, 1.3f}) VoxelWall::Blast(face + Vec3(in, 0, 0), 0.3f, 1e6f, nullptr, 0);
+  VoxelWall::Blast(face + Vec3(1.6f, 0, 0), C4::Radius, C4::Damage, DebrisPool::I.Get(), 0);
+  game.Run(8);
+  ASSERT_EQ(DebrisPool::I->PhysicsCount(), 0);
+  const int cubes = DebrisPool::I->RestCount();
+  ASSERT_GT(cubes, 3000);
+  ASSERT_TRUE(SaveSystem::Save(0, true));
+  ASSERT_TRUE(game.ContinueRun());
+  EXPECT_EQ(DebrisPool::I->PhysicsCount() + DebrisPool::I->RestCount(), cubes);
 }
 
 TEST_F(Saves, TheMostThatAWorldHoldsIsWrittenAndReadBackWhole) {
