@@ -338,6 +338,20 @@ TEST_F(Saves, TheDensestRubbleThatABlastLeavesComesBackWhole) {
   EXPECT_EQ(DebrisPool::I->PhysicsCount() + DebrisPool::I->RestCount(), cubes);
 }
 
+TEST_F(Saves, AContinuedCrowdKeepsNoMoreBodiesThanThePoolKeepsMoving) {
+  // Towers of cubes over the shredder, each cell holding as many as it takes or one, with the lowest cubes moving.
+  for (const auto& [cells, inACell] : {std::pair(2500, 8), std::pair(2000, 1)}) {
+    SCOPED_TRACE(cells);
+    ContinueWith({{"debris", PackedCubes(cells, inACell, "\x70\x81")}});
+    int most = DebrisPool::I->PhysicsCount();
+    for (int frame = 0; frame < 240; ++frame) {
+      game.Step();
+      most = std::max(most, DebrisPool::I->PhysicsCount());
+    }
+    EXPECT_LE(most, DebrisPool::I->physicsBudget);
+  }
+}
+
 TEST_F(Saves, TheMostThatAWorldHoldsIsWrittenAndReadBackWhole) {
   game.StartRun(0, GameSession::GeneratedWorld);
   std::size_t chunks = 0;
