@@ -25,7 +25,7 @@ std::atomic<Trouble> lastTrouble = Trouble::None;
 std::atomic<bool> failureTold = false;
 std::atomic<bool> failureUntold = false;
 float lastSnapshotMs = 0;
-int lastBodyBytes = 0;
+std::atomic<int> lastBodyBytes = 0;
 
 SlotFile SlotAt(int slot) { return {Folder(), slot}; }
 
@@ -79,17 +79,22 @@ bool Save(int slot, bool wait, bool asked) {
 
   const double began = Time::Real();
   const Header header = SaveState::MakeHeader();
-  std::string body = SaveState::Snapshot();
+  std::shared_ptr<const SaveState::Copy> copy = SaveState::Take();
   const SlotFile file = SlotAt(slot);
   lastSnapshotMs = static_cast<float>((Time::Real() - began) * 1000);
-  lastBodyBytes = static_cast<int>(body.size());
+  const auto encode = [](const SaveState::Copy& copied) {
+    std::string body = SaveState::Encode(copied);
+    lastBodyBytes = static_cast<int>(body.size());
+    return body;
+  };
 
   bool succeeded = true;
   if (wait) {
     pending.Wait();
-    succeeded = Write(file, header, body, asked);
+    succeeded = Write(file, header, encode(*copy), asked);
   } else {
-    pending = Task::Run([file, header, body = std::move(body), earlier = pending, asked] {
+    pending = Task::Run([file, header, copy = std::move(copy), encode, earlier = pending, asked] {
+      const std::string body = encode(*copy);
       earlier.Wait();
       Write(file, header, body, asked);
     });

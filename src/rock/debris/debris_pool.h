@@ -11,6 +11,7 @@
 #include "rock/game_layers.h"
 
 class DebrisBodies;
+struct CubePose;
 class Material;
 class RestPiles;
 class RigidBody;
@@ -94,6 +95,8 @@ class DebrisPool final : public Component {
 
   /// Bodies first, then resting cubes. Kinematic bodies, which are on their way into a machine, are left out.
   void ForEachCube(const CubeVisitor& visit) const;
+  /// The same cubes, copied in the same order.
+  void CopyCubes(std::vector<CubePose>& moving, std::vector<CubePose>& resting) const;
   void Clear();
 
   void OnCreate() override;
