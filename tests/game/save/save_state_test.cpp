@@ -317,9 +317,16 @@ TEST_F(Saves, RestoreNoCrowdOverNeighbouringCellsAndNoMoreBodiesThanThePoolKeeps
   EXPECT_EQ(spread.cubes->size(), 2000u);
   EXPECT_EQ(moving(spread), DebrisPool::I->physicsBudget);
 
+  // Carried treasures crowd where the player stands, here the start, and not where their poses say: a loose one lying
+  // at the origin comes back beside them. The arms take twelve, and the others fall at the player's feet.
+  using enum SavedRun::Treasure::State;
   const std::string carried = Str("") + Str("GOLD BAR") + "\2" + PoseAt({});
-  const SavedRun held = *SavedRun::Decode(ContinueWith({{"valuables", Repeated(1000, carried)}}));
-  EXPECT_LE(std::ranges::count(*held.treasures, SavedRun::Treasure::State::Carried, &SavedRun::Treasure::state), 16);
+  const std::string loose = Str("") + Str("CROWN") + "\1" + PoseAt({});
+  const std::string treasures = Repeated(1000, carried).replace(0, 4, Bytes(1001)) + loose;
+  const SavedRun held = *SavedRun::Decode(ContinueWith({{"valuables", treasures}}));
+  EXPECT_EQ(std::ranges::count(*held.treasures, Carried, &SavedRun::Treasure::state), Placer::MaxCarried);
+  EXPECT_EQ(std::ranges::count(*held.treasures, "GOLD BAR", &SavedRun::Treasure::title), 16);
+  EXPECT_EQ(std::ranges::count(*held.treasures, "CROWN", &SavedRun::Treasure::title), 1);
 }
 
 TEST_F(Saves, TheDensestRubbleThatABlastLeavesComesBackWhole) {
