@@ -396,6 +396,18 @@ TEST_F(Saves, TheMostThatAWorldHoldsIsWrittenAndReadBackWhole) {
   EXPECT_EQ(restored, chunks);
 }
 
+TEST_F(Saves, AWriteLeavesOutTheTreasuresPastTheMostThatASaveHolds) {
+  game.StartRun();
+  for (int i = 0; Valuable::All.size() < SavedRun::MostTreasures + 10; ++i) {
+    Treasures::PlaceLoose(Treasures::I->kinds.front(),
+                          {i % 40 * 0.1f - 2, 0.1f + i / 1600 * 0.2f, i / 40 % 40 * 0.1f - 2}, Quat());
+  }
+  ASSERT_TRUE(SaveSystem::Save(0, true));
+  const std::optional<Data> saved = SaveSystem::Read(0);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(SavedRun::Decode(*saved)->treasures->size(), SavedRun::MostTreasures);
+}
+
 TEST(SavedRun, ACountBeyondWhatTheWorldHoldsIsDamage) {
   const auto decodes = [](std::string_view tag, std::string bytes) {
     return static_cast<bool>(SavedRun::Decode({{.version = 16}, {{std::string(tag), bytes}}}));

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <climits>
+#include <fstream>
 #include <random>
 #include <regex>
 
@@ -267,6 +268,28 @@ TEST_F(SlotFiles, ASlotOfThisBuildsOwnKeepsTheOlderBuildsOneOut) {
 }
 
 }  // namespace
+
+/// What this process has read from files so far, in bytes.
+std::int64_t BytesRead() {
+  std::ifstream io("/proc/self/io");
+  std::string field;
+  std::int64_t value = 0;
+  while (io >> field >> value && field != "rchar:") {
+  }
+  return value;
+}
+
+TEST_F(SlotFiles, ListsASlotOfAQuarterOfAGigabyteFromItsFirstBytes) {
+  ASSERT_TRUE(Write(7));
+  std::filesystem::resize_file(file, 250'000'000);
+  const std::int64_t before = BytesRead();
+  const std::optional<SaveSystem::Header> listed = slot.Peek();
+  const std::int64_t read = BytesRead() - before;
+  ASSERT_TRUE(listed);
+  EXPECT_EQ(listed->money, 7);
+  // Its first 4 KiB, and what reading the count itself takes.
+  EXPECT_LE(read, 2 * 4096);
+}
 
 TEST(SavesFolder, AStartClearsTheWritesCutShortOfTheGamesOwnFilesAndNothingElse) {
   const ScratchFolder data;

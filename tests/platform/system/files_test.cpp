@@ -114,6 +114,17 @@ TEST_F(FilesOnDisk, APlainReadRefusesWhatIsNotAPlainFileAndReadsAStartAlone) {
   }
 }
 
+TEST_F(FilesOnDisk, TwoWritesOfOneFileUnderWayAtOnceStageApart) {
+  const Result<Files::Staged> first = Files::Stage(file, "first");
+  const Result<Files::Staged> second = Files::Stage(file, "second");
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(first->temporary, second->temporary);
+  ASSERT_TRUE(Files::Commit(*first));
+  EXPECT_EQ(Files::Read(file), "first");
+  ASSERT_TRUE(Files::Commit(*second));
+  EXPECT_EQ(Files::Read(file), "second");
+}
+
 TEST_F(FilesOnDisk, WritesCutShortAreClearedAwayAndNothingElse) {
   const fs::path saves = folder / "saves";
   ASSERT_TRUE(Files::MakeFolder(saves / "sub"));
