@@ -227,7 +227,9 @@ std::string SaveState::Encode(const Copy& copy) {
   for (const CopiedWall& wall : copy.walls) bulk += wall.chunks.size() * WholeChunk;
   SaveSystem::Writer writer(bulk);
   const auto raw = [&](const auto& sections) {
-    for (const auto& [tag, bytes] : sections) writer.Section(tag, [&](ByteWriter& out) { out.Raw(bytes); });
+    for (const auto& section : sections) {
+      writer.Section(section.first, [&](ByteWriter& out) { out.Raw(section.second); });
+    }
   };
   raw(copy.before);
   writer.Section(SaveTag::Walls, [&](ByteWriter& out) { WriteWalls(out, copy.walls); });

@@ -399,8 +399,8 @@ TEST_F(Saves, TheMostThatAWorldHoldsIsWrittenAndReadBackWhole) {
 TEST_F(Saves, AWriteLeavesOutTheTreasuresPastTheMostThatASaveHolds) {
   game.StartRun();
   for (int i = 0; Valuable::All.size() < SavedRun::MostTreasures + 10; ++i) {
-    Treasures::PlaceLoose(Treasures::I->kinds.front(),
-                          {i % 40 * 0.1f - 2, 0.1f + i / 1600 * 0.2f, i / 40 % 40 * 0.1f - 2}, Quat());
+    const Vec3 cell(IVec3(i % 40, i / 1600, i / 40 % 40));
+    Treasures::PlaceLoose(Treasures::I->kinds.front(), cell * Vec3(0.1f, 0.2f, 0.1f) + Vec3(-2, 0.1f, -2), Quat());
   }
   ASSERT_TRUE(SaveSystem::Save(0, true));
   const std::optional<Data> saved = SaveSystem::Read(0);
