@@ -102,8 +102,9 @@ void SlotListing(benchmark::State& state) {
   }
 }
 
-// The second of each is the largest run that a save may hold.
-BENCHMARK(SaveSnapshot)->Arg(0)->Iterations(20)->Arg(1)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+// The second of each is the largest run that a save may hold. A family has one count of iterations for all its runs.
+BENCHMARK(SaveSnapshot)->Arg(0)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveSnapshot)->Arg(1)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveContinue)->Arg(0)->Arg(1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(SlotListing)->Unit(benchmark::kMillisecond);
 

@@ -119,7 +119,8 @@ void Shredder::Catch(Collider& collider) {
 void Shredder::OnPhysicsStep() {
   if (Time::Now() >= nextWake && DebrisPool::I && DebrisPool::I->RestCount() > 0) {
     nextWake = Time::Now() + WakeInterval;
-    DebrisPool::I->WakeInBox(noRest.Center(), noRest.HalfSize());
+    // No more than the pool keeps moving: the rest wait for the next wake.
+    DebrisPool::I->WakeInBox(noRest.Center(), noRest.HalfSize(), Quat(), DebrisPool::I->RoomForBodies());
   }
   std::erase_if(feeding, [&](const Ref<RigidBody>& body) { return !Intake::IsLoose(body) || !Feed(*body); });
 }

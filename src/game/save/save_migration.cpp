@@ -24,13 +24,13 @@ constexpr std::string_view MovedMark = "moved";
 
 bool IsStaged(const Path& file) { return file.extension() == ".tmp"; }
 
-/// Those matching "slot*.kvl*", backups too, each slot's file before its backup.
+/// "slot*.kvl*", backups too.
+bool IsSlotFile(std::string_view name) { return name.starts_with("slot") && name.find(".kvl") != std::string::npos; }
+
+/// Each slot's file before its backup.
 std::vector<Path> SlotFilesIn(const Path& folder) {
   std::vector<Path> files = Files::List(folder);
-  std::erase_if(files, [](const Path& file) {
-    const std::string name = file.filename().string();
-    return !name.starts_with("slot") || name.find(".kvl") == std::string::npos;
-  });
+  std::erase_if(files, [](const Path& file) { return !IsSlotFile(file.filename().string()); });
   std::ranges::sort(files);
   return files;
 }
@@ -66,20 +66,27 @@ std::string SlotOf(const Path& file) {
   return name.substr(0, name.find(".kvl"));
 }
 
-/// While each file of the slot in the folder is a copy of the old one of its name, the copy of the slot goes on. A
-/// file of this build's own, written since, keeps the older build's files of its slot out. None where a file that
-/// would tell could not be read.
-std::optional<bool> TakenSince(const Path& folder, const Path& oldFolder, const std::string& slot) {
+/// Whether this build has written a slot of its own since its copy began.
+enum class Slot {
+  /// Each of its files in the folder is a copy of the old one of its name, so that the copy of the slot goes on.
+  Copying,
+  /// A file of this build's own keeps the older build's files of the slot out.
+  Taken,
+  /// A file that would tell could not be read.
+  Unknown,
+};
+
+Slot SlotSince(const Path& folder, const Path& oldFolder, const std::string& slot) {
   for (const Path& file : SlotFilesIn(folder)) {
     if (IsStaged(file) || SlotOf(file) != slot) continue;
     const Path original = oldFolder / file.filename();
-    if (!Files::Exists(original)) return true;
+    if (!Files::Exists(original)) return Slot::Taken;
     const Result<std::string> copyBytes = Files::ReadPlain(file, SaveSystem::LargestSave);
     const Result<std::string> originalBytes = Files::ReadPlain(original, SaveSystem::LargestSave);
-    if (!copyBytes || !originalBytes) return std::nullopt;
-    if (*copyBytes != *originalBytes) return true;
+    if (!copyBytes || !originalBytes) return Slot::Unknown;
+    if (*copyBytes != *originalBytes) return Slot::Taken;
   }
-  return false;
+  return Slot::Copying;
 }
 
 /// As a save is written, so that a copy cut short leaves the file whole or missing.
@@ -106,10 +113,10 @@ std::optional<int> CopyAll(const Path& folder, const Path& oldFolder, const std:
   std::string passedOver;
   for (const Path& file : files) {
     if (SlotOf(file) == passedOver) continue;
-    const std::optional<bool> taken = TakenSince(folder, oldFolder, SlotOf(file));
-    if (taken != false) {
+    const Slot since = SlotSince(folder, oldFolder, SlotOf(file));
+    if (since != Slot::Copying) {
       passedOver = SlotOf(file);
-      failed |= !taken;
+      failed |= since == Slot::Unknown;
       continue;
     }
     const Copy copy = CopyInto(folder, file);
@@ -120,6 +127,8 @@ std::optional<int> CopyAll(const Path& folder, const Path& oldFolder, const std:
 }
 
 }  // namespace
+
+bool IsSavesFile(std::string_view name) { return IsSlotFile(name) || name == MovedMark; }
 
 void MoveOldSaves(const Path& folder) {
   const Path mark = folder / MovedMark;

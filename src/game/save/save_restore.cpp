@@ -37,6 +37,17 @@ constexpr float TreasureCell = 0.25f;
 constexpr int MostTreasuresInACell = 16;
 constexpr int MostTreasuresInABlock = 32;
 
+/// Counts each treasure where it will be: a loose one where it lies, a carried one where the player holds it, or lets
+/// it fall when the arms are full.
+struct TreasureRoom {
+  bool Admit(const SavedRun::Treasure& saved, Vec3 place) {
+    return crowding.Admit(saved.state == TreasureState::Carried ? hands : place);
+  }
+
+  Vec3 hands;
+  Crowding crowding{TreasureCell, MostTreasuresInACell, MostTreasuresInABlock};
+};
+
 /// Skips the names that the table no longer has.
 void SetByName(const auto& table, const auto& saved, auto set) {
   for (const auto& [name, value] : saved) {
@@ -94,19 +105,19 @@ void RestoreDebris(DebrisPool& pool, const std::vector<SavedRun::Cube>& cubes) {
 }
 
 /// One that the world's build does not make. Without a usable pose it turns up in the cell, unless that is crowded.
-void RestoreStray(const SavedRun::Treasure& saved, Crowding& crowding) {
+void RestoreStray(const SavedRun::Treasure& saved, TreasureRoom& room) {
   const Treasures::Kind* kind = Treasures::I ? Treasures::I->Find(saved.title) : nullptr;
   if (!kind) return;
   const SavedRun::Pose pose = saved.pose.value_or(SavedRun::Pose{GameSession::StartPosition});
-  if (!crowding.Admit(saved.state == TreasureState::Carried ? Vec3(0) : pose.position)) return;
+  if (!room.Admit(saved, pose.position)) return;
   Valuable* treasure = Treasures::PlaceLoose(*kind, pose.position, pose.rotation);
   if (saved.state == TreasureState::Carried) treasure->RestoreCarried();
 }
 
-/// Where the spot is crowded, it stays where the world put it. Those carried are crowded into the hands.
-void RestoreBuilt(Valuable& treasure, const SavedRun::Treasure& saved, Crowding& crowding) {
-  if (saved.state == TreasureState::Carried && crowding.Admit(Vec3(0))) treasure.RestoreCarried();
-  if (saved.state == TreasureState::Loose && saved.pose && crowding.Admit(saved.pose->position)) {
+/// Where the spot or the arms are full, it stays where the world put it.
+void RestoreBuilt(Valuable& treasure, const SavedRun::Treasure& saved, TreasureRoom& room) {
+  if (saved.state == TreasureState::Carried && room.Admit(saved, {})) treasure.RestoreCarried();
+  if (saved.state == TreasureState::Loose && saved.pose && room.Admit(saved, saved.pose->position)) {
     treasure.RestoreLoose(saved.pose->position, saved.pose->rotation);
   }
 }
@@ -118,10 +129,10 @@ void RestoreTreasures(const SavedRun& run) {
     if (!treasure->saveId.empty()) unlisted[treasure->saveId] = treasure;
   }
   const auto built = unlisted;
-  Crowding crowding(TreasureCell, MostTreasuresInACell, MostTreasuresInABlock);
+  TreasureRoom room{run.player && run.player->placed ? run.player->position : GameSession::StartPosition};
   for (const SavedRun::Treasure& saved : *run.treasures) {
-    if (saved.saveId.empty()) RestoreStray(saved, crowding);
-    if (built.contains(saved.saveId)) RestoreBuilt(*built.at(saved.saveId), saved, crowding);
+    if (saved.saveId.empty()) RestoreStray(saved, room);
+    if (built.contains(saved.saveId)) RestoreBuilt(*built.at(saved.saveId), saved, room);
     unlisted.erase(saved.saveId);
   }
   for (const auto& [saveId, treasure] : unlisted) {

@@ -1,5 +1,6 @@
 // The half of `SaveState` that writes. `SavedRun` reads the same layouts.
 #include <algorithm>
+#include <mutex>
 
 #include "game/progress/achievements.h"
 #include "game/progress/progress.h"
@@ -17,6 +18,7 @@
 #include "player/player_controller.h"
 #include "player/treasure/valuable.h"
 #include "player/vacuum/vacuum.h"
+#include "rock/debris/debris_cube.h"
 #include "rock/debris/debris_pool.h"
 #include "rock/walls/voxel_wall.h"
 #include "world/building/rooms.h"
@@ -54,40 +56,49 @@ void WritePlayer(ByteWriter& out) {
   out.Int32(static_cast<int>(PunchRig::I ? PunchRig::I->Current() : PunchRig::Tool::Hands));
 }
 
-void WriteWalls(ByteWriter& out) {
+struct CopiedWall {
+  std::string name;
+  VoxelGrid grid;
+  std::vector<IVec3> chunks;
+};
+
+std::vector<CopiedWall> CopyWalls() {
+  std::vector<CopiedWall> walls;
+  for (const VoxelWall* wall : VoxelWall::All)
+    walls.push_back({wall->Owner().Name(), wall->Grid(), wall->ModifiedChunks()});
+  return walls;
+}
+
+void WriteWalls(ByteWriter& out, const std::vector<CopiedWall>& walls) {
   std::array<float, SavedRun::CellsInChunk> chunkBuffer;
-  out.Count(VoxelWall::All.size());
-  for (const VoxelWall* wall : VoxelWall::All) {
-    out.String(wall->Owner().Name());
-    out.Count(wall->ModifiedChunks().size());
-    for (const IVec3& chunk : wall->ModifiedChunks()) {
+  out.Count(walls.size());
+  for (const auto& [name, grid, chunks] : walls) {
+    out.String(name);
+    out.Count(chunks.size());
+    for (const IVec3& chunk : chunks) {
       for (const int coordinate : {chunk.x, chunk.y, chunk.z}) out.Int32(coordinate);
-      const int count = wall->ReadChunk(chunk, chunkBuffer);
+      const int count = VoxelWall::ReadChunk(grid, chunk, chunkBuffer);
       out.Int32(count);
       out.Floats(std::span(chunkBuffer).first(count));
     }
   }
 }
 
-void WriteDebris(ByteWriter& out) {
-  const std::size_t countAt = out.Size();
-  std::size_t count = 0;
-  std::size_t left = 0;
+void WriteCube(ByteWriter& out, const CubePose& cube, bool moving) {
+  WritePose(out, cube.position, cube.rotation);
+  out.Byte(std::clamp(RoundToInt(cube.scale * SavedRun::ScaleUnitsPerMetre), 0, UINT8_MAX));
+  out.Byte(moving ? cube.tier | SavedRun::MovingBit : cube.tier);
+}
+
+/// More than a read takes would cost the whole run, where leaving some out costs only those.
+void WriteDebris(ByteWriter& out, std::span<const CubePose> moving, std::span<const CubePose> resting) {
+  const std::size_t count = std::min(moving.size() + resting.size(), SavedRun::MostCubes);
   out.Count(count);
-  if (!DebrisPool::I) return;
-  // More than a read takes would cost the whole run, where leaving some out costs only those.
-  DebrisPool::I->ForEachCube([&](Vec3 position, Quat rotation, float scale, int tier, bool moving) {
-    if (count == SavedRun::MostCubes) {
-      ++left;
-      return;
-    }
-    WritePose(out, position, rotation);
-    out.Byte(std::clamp(RoundToInt(scale * SavedRun::ScaleUnitsPerMetre), 0, UINT8_MAX));
-    out.Byte(moving ? tier | SavedRun::MovingBit : tier);
-    ++count;
-  });
-  out.PatchCount(countAt, count);
-  if (left > 0) Log::Warning("Save left out {} cubes past the {} that it holds", left, count);
+  for (const CubePose& cube : moving.first(std::min(moving.size(), count))) WriteCube(out, cube, true);
+  for (const CubePose& cube : resting.first(count - std::min(moving.size(), count))) WriteCube(out, cube, false);
+  if (const std::size_t left = moving.size() + resting.size() - count; left > 0) {
+    Log::Warning("Save left out {} cubes past the {} that it holds", left, count);
+  }
 }
 
 void WriteValuables(ByteWriter& out) {
@@ -132,13 +143,27 @@ void WriteShop(ByteWriter& out) {
   }
 }
 
-/// Enough for the rock and the cubes. Growing into megabytes step by step would cost more than all the writing.
-std::size_t BulkSize() {
-  constexpr std::size_t WholeChunk = SavedRun::ChunkHeadBytes + SavedRun::CellsInChunk * sizeof(float);
-  std::size_t size = 0;
-  for (const VoxelWall* wall : VoxelWall::All) size += wall->ModifiedChunks().size() * WholeChunk;
-  if (DebrisPool::I) size += (DebrisPool::I->PhysicsCount() + DebrisPool::I->RestCount()) * SavedRun::CubeBytes;
-  return size;
+using Section = std::pair<std::string_view, void (*)(ByteWriter&)>;
+
+constexpr Section Before[]{{SaveTag::Progress, WriteProgress}, {SaveTag::Player, WritePlayer}};
+constexpr Section After[]{
+    {SaveTag::Valuables, WriteValuables},
+    {SaveTag::Vacuum, WriteVacuum},
+    {SaveTag::Rooms, WriteRooms},
+    {SaveTag::Discovery, WriteDiscovery},
+    {SaveTag::Achievements, Achievements::Write},
+    {SaveTag::Tutorial, WriteTutorial},
+    {SaveTag::Shop, WriteShop},
+};
+
+std::vector<std::pair<std::string_view, std::string>> Written(std::span<const Section> sections) {
+  std::vector<std::pair<std::string_view, std::string>> written;
+  for (const auto& [tag, write] : sections) {
+    ByteWriter out;
+    write(out);
+    written.emplace_back(tag, std::move(out).Take());
+  }
+  return written;
 }
 
 }  // namespace
@@ -157,18 +182,60 @@ SaveSystem::Header SaveState::MakeHeader() {
   return header;
 }
 
-std::string SaveState::Snapshot() {
-  SaveSystem::Writer writer(BulkSize());
-  writer.Section(SaveTag::Progress, WriteProgress);
-  writer.Section(SaveTag::Player, WritePlayer);
-  writer.Section(SaveTag::Walls, WriteWalls);
-  writer.Section(SaveTag::Debris, WriteDebris);
-  writer.Section(SaveTag::Valuables, WriteValuables);
-  writer.Section(SaveTag::Vacuum, WriteVacuum);
-  writer.Section(SaveTag::Rooms, WriteRooms);
-  writer.Section(SaveTag::Discovery, WriteDiscovery);
-  writer.Section(SaveTag::Achievements, Achievements::Write);
-  writer.Section(SaveTag::Tutorial, WriteTutorial);
-  writer.Section(SaveTag::Shop, WriteShop);
+namespace {
+
+/// The resting cubes' copy of the last save, kept for the next: filling fresh pages would take it most of its time.
+std::mutex spareLock;
+std::vector<CubePose> spareCubes;
+
+}  // namespace
+
+struct SaveState::Copy {
+  Copy() {
+    const std::scoped_lock lock(spareLock);
+    resting = std::move(spareCubes);
+    resting.clear();
+  }
+  Copy(const Copy&) = delete;
+  Copy& operator=(const Copy&) = delete;
+  /// Wherever the last reader of it lets go.
+  ~Copy() {
+    const std::scoped_lock lock(spareLock);
+    if (resting.capacity() > spareCubes.capacity()) spareCubes = std::move(resting);
+  }
+
+  std::vector<std::pair<std::string_view, std::string>> before;
+  std::vector<CopiedWall> walls;
+  std::vector<CubePose> moving;
+  std::vector<CubePose> resting;
+  std::vector<std::pair<std::string_view, std::string>> after;
+};
+
+std::shared_ptr<const SaveState::Copy> SaveState::Take() {
+  auto copy = std::make_shared<Copy>();
+  copy->before = Written(Before);
+  copy->walls = CopyWalls();
+  if (DebrisPool::I) DebrisPool::I->CopyCubes(copy->moving, copy->resting);
+  copy->after = Written(After);
+  return copy;
+}
+
+std::string SaveState::Encode(const Copy& copy) {
+  // Enough for the rock and the cubes. Growing into megabytes step by step would cost more than all the writing.
+  constexpr std::size_t WholeChunk = SavedRun::ChunkHeadBytes + SavedRun::CellsInChunk * sizeof(float);
+  std::size_t bulk = (copy.moving.size() + copy.resting.size()) * SavedRun::CubeBytes;
+  for (const CopiedWall& wall : copy.walls) bulk += wall.chunks.size() * WholeChunk;
+  SaveSystem::Writer writer(bulk);
+  const auto raw = [&](const auto& sections) {
+    for (const auto& section : sections) {
+      writer.Section(section.first, [&](ByteWriter& out) { out.Raw(section.second); });
+    }
+  };
+  raw(copy.before);
+  writer.Section(SaveTag::Walls, [&](ByteWriter& out) { WriteWalls(out, copy.walls); });
+  writer.Section(SaveTag::Debris, [&](ByteWriter& out) { WriteDebris(out, copy.moving, copy.resting); });
+  raw(copy.after);
   return std::move(writer).ToArray();
 }
+
+std::string SaveState::Snapshot() { return Encode(*Take()); }

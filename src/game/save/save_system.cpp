@@ -11,6 +11,7 @@
 #include "game/save/slot_file.h"
 #include "platform/core/time.h"
 #include "platform/system/application.h"
+#include "platform/system/files.h"
 #include "platform/system/tasks.h"
 
 namespace SaveSystem {
@@ -24,7 +25,7 @@ std::atomic<Trouble> lastTrouble = Trouble::None;
 std::atomic<bool> failureTold = false;
 std::atomic<bool> failureUntold = false;
 float lastSnapshotMs = 0;
-int lastBodyBytes = 0;
+std::atomic<int> lastBodyBytes = 0;
 
 SlotFile SlotAt(int slot) { return {Folder(), slot}; }
 
@@ -55,7 +56,12 @@ Event<> Saved;
 
 std::filesystem::path Folder() {
   std::filesystem::path folder = Application::DataFolder() / "saves";
-  if (std::exchange(moved, folder) != folder) MoveOldSaves(folder);
+  if (std::exchange(moved, folder) != folder) {
+    // Before the first write into it. Where another copy may be writing too, a temporary file may be its write under
+    // way.
+    if (Application::DataFolderLocked()) Files::RemoveStaged(folder, IsSavesFile);
+    MoveOldSaves(folder);
+  }
   return folder;
 }
 
@@ -73,17 +79,22 @@ bool Save(int slot, bool wait, bool asked) {
 
   const double began = Time::Real();
   const Header header = SaveState::MakeHeader();
-  std::string body = SaveState::Snapshot();
+  std::shared_ptr<const SaveState::Copy> copy = SaveState::Take();
   const SlotFile file = SlotAt(slot);
   lastSnapshotMs = static_cast<float>((Time::Real() - began) * 1000);
-  lastBodyBytes = static_cast<int>(body.size());
+  const auto encode = [](const SaveState::Copy& copied) {
+    std::string body = SaveState::Encode(copied);
+    lastBodyBytes = static_cast<int>(body.size());
+    return body;
+  };
 
   bool succeeded = true;
   if (wait) {
     pending.Wait();
-    succeeded = Write(file, header, body, asked);
+    succeeded = Write(file, header, encode(*copy), asked);
   } else {
-    pending = Task::Run([file, header, body = std::move(body), earlier = pending, asked] {
+    pending = Task::Run([file, header, copy = std::move(copy), encode, earlier = pending, asked] {
+      const std::string body = encode(*copy);
       earlier.Wait();
       Write(file, header, body, asked);
     });

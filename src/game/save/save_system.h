@@ -43,7 +43,7 @@ std::string_view FailureText(Trouble trouble);
 void Delete(int slot);
 bool Writing();
 
-/// What the last save cost the main thread, and its size before compression.
+/// What the last save cost the main thread, and the size before compression of the last body that a save wrote out.
 float LastSnapshotMs();
 int LastBodyBytes();
 

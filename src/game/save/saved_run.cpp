@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <map>
 
 #include "game/save/crowding.h"
 #include "game/save/save_state.h"
@@ -35,10 +36,11 @@ const std::size_t MostChunks = [] {
   return static_cast<std::size_t>(across.x) * across.y * across.z;
 }();
 
-/// Cubes in a cell as large as one of them, more than even a heap of rubble thrown down at random holds.
-constexpr int MostCubesInACell = 4;
-/// In eight such cells: half as many again as fit there side by side.
-constexpr int MostCubesInABlock = 12;
+/// Cubes in a cell as large as one of them, and in a block of eight such cells. Cubes that never pass into each other
+/// fit at most 8 and 27 there, and the densest rubble measured, of C4 in a narrow tunnel, held 7 and 25: these leave
+/// more than twice that room for cubes that press into each other.
+constexpr int MostCubesInACell = 16;
+constexpr int MostCubesInABlock = 64;
 
 // The fewest bytes that one entry of each list takes.
 constexpr std::size_t NamedBytes = 5;
@@ -199,30 +201,52 @@ constexpr std::pair<std::string_view, void (Decoder::*)()> Sections[]{
     {SaveTag::Shop, &Decoder::Shop},
 };
 
-/// Of a buried treasure from the spot where it was buried.
-constexpr float BuriedNear = 0.5f;
+/// Where a buried treasure lies from the spot that its pocket was dug from, in the spot's own frame: the rock's grid
+/// leaves the pocket up to a cell off the spot across the wall, up and into the rock, and a wide pocket a cell further
+/// across and in. Other spots, of this world or of another, lie further off.
+constexpr Vec3 PocketOffset{0.0625f, 0, 0.0625f};
+constexpr float PocketReach = 0.1875f + 0.01f;
+
+bool InPocketOf(const WallSpot& spot, Vec3 position) {
+  const Vec3 offset = Inverse(spot.Rotation()) * (position - spot.World()) - PocketOffset;
+  return glm::all(glm::lessThanEqual(glm::abs(offset), Vec3(PocketReach)));
+}
+
+/// The spots that a world may bury its finds at, by their titles.
+class FindSpots {
+ public:
+  explicit FindSpots(const WorldDef& world) : world(world) {}
+
+  const std::vector<WallSpot>& Of(const std::string& title) {
+    const auto found = byTitle.find(title);
+    return found != byTitle.end() ? found->second : byTitle[title] = ScatterSpots(world, title);
+  }
+
+ private:
+  const WorldDef& world;
+  std::map<std::string, std::vector<WallSpot>> byTitle;
+};
 
 /// Whether a treasure that still lies buried lies where the world would bury it.
-std::optional<bool> BuriedInPlace(const SavedRun::Treasure& saved, const WorldDef& world,
-                                  const std::vector<WallSpot>& scattered) {
+std::optional<bool> BuriedInPlace(const SavedRun::Treasure& saved, const WorldDef& world, FindSpots& finds) {
   if (saved.state != SavedRun::Treasure::State::Buried || !saved.pose || saved.saveId.empty()) return std::nullopt;
-  const auto near = [&](const WallSpot& spot) { return Distance(spot.World(), saved.pose->position) < BuriedNear; };
+  const auto inPocket = [&](const WallSpot& spot) { return InPocketOf(spot, saved.pose->position); };
+  if (saved.saveId.front() == FindIdPrefix) return std::ranges::any_of(finds.Of(saved.title), inPocket);
   const std::string_view number = std::string_view(saved.saveId).substr(1);
-  if (saved.saveId.front() == FindIdPrefix) return std::ranges::any_of(scattered, near);
   std::size_t index = 0;
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), index);
   if (saved.saveId.front() != 'v' || error != std::errc() || end != number.data() + number.size()) return std::nullopt;
-  return index < world.valuables.size() && near(world.valuables[index].at);
+  return index < world.valuables.size() && inPocket(world.valuables[index].at);
 }
 
 /// A flip among the seed's digits names another world, which buries its treasures elsewhere. One treasure out of place
 /// is a damaged pose, which costs only that one.
 bool BuriedInTheWorld(const std::vector<SavedRun::Treasure>& treasures, const WorldDef& world) {
-  const std::vector<WallSpot> scattered = ScatterSpots(world);
+  FindSpots finds(world);
   int inPlace = 0;
   int elsewhere = 0;
   for (const SavedRun::Treasure& saved : treasures) {
-    if (const std::optional<bool> placed = BuriedInPlace(saved, world, scattered)) ++(*placed ? inPlace : elsewhere);
+    if (const std::optional<bool> placed = BuriedInPlace(saved, world, finds)) ++(*placed ? inPlace : elsewhere);
   }
   return elsewhere <= inPlace;
 }

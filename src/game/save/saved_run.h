@@ -34,8 +34,9 @@ struct SavedRun {
   static constexpr std::uint8_t MovingBit = 0x80;
 
   // Bounds that a read holds a save to, and that a write never passes.
-  /// Far more than a run leaves lying about, and a save of them still continues in seconds. Breaking every cell of the
-  /// walls would make over five million, which takes thousands of hours; a write leaves out the cubes past these.
+  /// Far more than a run leaves lying about, and a save of them still continues in seconds. One C4 blast breaks about
+  /// 3,350 cells and one of dynamite about 950, so that this many would take over 300 of C4 or 1,100 of dynamite, each
+  /// dearer and longer to wait for than the one before, and not a cube cleared away. A write leaves out those past it.
   static constexpr std::size_t MostCubes = 1 << 20;
   /// What a world buries and scatters, many times over.
   static constexpr std::size_t MostTreasures = 1024;

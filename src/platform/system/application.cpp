@@ -15,6 +15,7 @@ constexpr const char* ProgramName = "tarnholt";
 
 struct State {
   fs::path dataFolder;
+  bool dataFolderLocked = false;
   bool focused = true;
 } state;
 
@@ -47,6 +48,8 @@ namespace Application {
 std::string_view Version() { return TARNHOLT_VERSION; }
 
 const fs::path& DataFolder() { return state.dataFolder; }
+
+bool DataFolderLocked() { return state.dataFolderLocked; }
 
 const fs::path& AssetFolder() {
   static const fs::path folder = FindAssets();
@@ -84,6 +87,8 @@ void QuitOnSignals() {
   sigemptyset(&action.sa_mask);
   for (const int number : {SIGINT, SIGTERM}) sigaction(number, &action, nullptr);
 }
+
+void SetDataFolderLocked(bool locked) { state.dataFolderLocked = locked; }
 
 void SetFocused(bool focused) { state.focused = focused; }
 

@@ -9,6 +9,9 @@ namespace Application {
 std::string_view Version();
 /// The user's own folder for saves and preferences. It exists.
 const std::filesystem::path& DataFolder();
+/// Whether this copy of the program holds the data folder's lock, so that no other writes there meanwhile. Not where
+/// the file system takes no locks.
+bool DataFolderLocked();
 /// The read-only files that come with the program.
 const std::filesystem::path& AssetFolder();
 /// The user's first language with its region where known, such as "de" or "zh-TW".

@@ -19,6 +19,7 @@
 #include "platform/system/application.h"
 #include "platform/system/display.h"
 #include "platform/system/files.h"
+#include "platform/system/folder_lock.h"
 #include "platform/system/internal/application_state.h"
 #include "platform/system/internal/window.h"
 #include "platform/system/internal/window_events.h"
@@ -67,15 +68,15 @@ void DrawFrame() {
 
 /// Where the lock cannot be taken for another reason than a second copy, such as a file system without locks, the
 /// program runs unguarded rather than not at all.
-std::optional<Files::FolderLock> LockDataFolder(std::string_view title) {
-  Result<Files::FolderLock> lock = Files::FolderLock::Take(Application::DataFolder());
+std::optional<FolderLock> LockDataFolder(std::string_view title) {
+  Result<FolderLock> lock = FolderLock::Take(Application::DataFolder());
   if (lock) return std::move(*lock);
   if (lock.Why().error == EWOULDBLOCK) {
     Log::Error("{} is already running on this data folder.", title);
     return std::nullopt;
   }
   Log::Warning("Could not lock the data folder: {}", lock.Why().reason);
-  return Files::FolderLock();
+  return FolderLock();
 }
 
 }  // namespace
@@ -83,11 +84,10 @@ std::optional<Files::FolderLock> LockDataFolder(std::string_view title) {
 std::unique_ptr<Engine> Engine::Create(const Options& options) {
   ApplicationState::Reset(options.dataFolder);
   if (!options.headless) ApplicationState::QuitOnSignals();
-  std::optional<Files::FolderLock> lock = LockDataFolder(options.title);
+  std::optional<FolderLock> lock = LockDataFolder(options.title);
   if (!lock) return nullptr;
   if (!Window::Open(options.title, options.size, options.headless)) return nullptr;
-  // Held now, so that no other write is under way.
-  Files::RemoveStaged(Application::DataFolder());
+  ApplicationState::SetDataFolderLocked(lock->Held());
   Preferences::Load();
   Clock::Reset();
   InputFeed::Reset(options.touch || ApplicationState::OnPhone());

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/core/math.h"
-#include "platform/system/files.h"
+#include "platform/system/folder_lock.h"
 
 /// What a program does as the engine comes up, in the order of the fields.
 struct Startup {
@@ -52,5 +52,5 @@ class Engine {
   Engine() = default;
 
   bool suspended = false;
-  Files::FolderLock dataFolderLock;
+  FolderLock dataFolderLock;
 };

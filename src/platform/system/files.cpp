@@ -2,10 +2,10 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -30,6 +30,21 @@ std::atomic<unsigned> stagedCount = 0;
 /// Beside the file, so that the rename stays within one file system.
 Path TemporaryFor(const Path& path) {
   return fmt::format("{}.{}-{}{}", path.string(), getpid(), stagedCount++, StagedExtension);
+}
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// The file whose temporary name this would be: from `TemporaryFor`, or from older builds, which only added ".tmp".
+std::string_view StagedFor(std::string_view name) {
+  if (!name.ends_with(StagedExtension)) return {};
+  name.remove_suffix(StagedExtension.size());
+  const std::size_t dot = name.rfind('.');
+  const std::size_t dash = name.rfind('-');
+  const bool numbered = dot != std::string_view::npos && dash != std::string_view::npos && dash > dot &&
+                        AllDigits(name.substr(dot + 1, dash - dot - 1)) && AllDigits(name.substr(dash + 1));
+  return numbered ? name.substr(0, dot) : name;
 }
 
 /// Makes a system call that reports failure by a negative result and `errno`.
@@ -182,31 +197,14 @@ void Discard(const Staged& staged) { unlink(staged.temporary.c_str()); }
 
 void Remove(const Path& path) { unlink(path.c_str()); }
 
-void RemoveStaged(const Path& folder) {
+void RemoveStaged(const Path& folder, const std::function<bool(std::string_view file)>& written) {
   std::error_code error;
-  for (std::filesystem::recursive_directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
-    if (entry->path().extension() == StagedExtension && !entry->is_directory(error)) unlink(entry->path().c_str());
+  // Never into a folder, which `unlink` leaves alone.
+  for (std::filesystem::directory_iterator entry(folder, error); entry != end(entry); entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    const std::string_view file = StagedFor(name);
+    if (!file.empty() && written(file)) unlink(entry->path().c_str());
   }
-}
-
-FolderLock::FolderLock(FolderLock&& other) noexcept : file(std::exchange(other.file, -1)) {}
-
-FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
-  std::swap(file, other.file);
-  return *this;
-}
-
-FolderLock::~FolderLock() {
-  if (file >= 0) close(file);
-}
-
-Result<FolderLock> FolderLock::Take(const Path& folder) {
-  FolderLock lock;
-  lock.file = Open(folder, O_RDONLY | O_DIRECTORY);
-  if (lock.file < 0 || flock(lock.file, LOCK_EX | LOCK_NB) != 0) {
-    return Failure{fmt::format("{}: {}", folder.string(), std::generic_category().message(errno)), errno};
-  }
-  return lock;
 }
 
 void SetGate(Gate gate) { currentGate = std::move(gate); }

@@ -43,25 +43,10 @@ Result<Staged> Stage(const std::filesystem::path& path, std::string_view bytes);
 Result<> Commit(const Staged& staged);
 void Discard(const Staged& staged);
 void Remove(const std::filesystem::path& path);
-/// Those of the folder and of the folders in it, which only a write cut short leaves. Call it only while no write is
-/// under way, such as while holding the folder's lock before the first.
-void RemoveStaged(const std::filesystem::path& folder);
-
-/// An advisory lock on a folder, held until it is destroyed or the process ends, so that two copies of the program
-/// never write one folder. The folder is opened, never written.
-class FolderLock {
- public:
-  FolderLock() = default;
-  FolderLock(FolderLock&& other) noexcept;
-  FolderLock& operator=(FolderLock&& other) noexcept;
-  ~FolderLock();
-
-  /// Fails with `EWOULDBLOCK` when another process holds it.
-  static Result<FolderLock> Take(const std::filesystem::path& folder);
-
- private:
-  int file = -1;
-};
+/// The temporary files that writes cut short left directly in the folder, this build's and older ones', of the files
+/// there that `written` accepts by their names. Call it only while no write of them is under way, in this copy of the
+/// program or in any other, such as while holding the data folder's lock before the first.
+void RemoveStaged(const std::filesystem::path& folder, const std::function<bool(std::string_view file)>& written);
 
 /// For injecting faults: asked before each system call of a write, such as "fsync", and as "read" before a plain read,
 /// each of which fails as on a full disk unless it answers true. Change it only while nothing is being written; an

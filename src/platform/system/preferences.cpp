@@ -94,6 +94,10 @@ void Delete(std::string_view key) { values.erase(std::string(key)); }
 
 void Load() {
   values.clear();
+  // Where another copy may be writing too, a temporary file may be its write under way.
+  if (Application::DataFolderLocked()) {
+    Files::RemoveStaged(FilePath().parent_path(), [](std::string_view file) { return file == FilePath().filename(); });
+  }
   const Result<std::string> read = Files::ReadPlain(FilePath(), LargestFile);
   if (!read && read.Why().error != ENOENT) {
     Log::Warning("Could not read {}: {}; starting with the defaults", FilePath().string(), read.Why().reason);

@@ -158,6 +158,16 @@ void DebrisPool::ForEachCube(const CubeVisitor& visit) const {
   }
 }
 
+void DebrisPool::CopyCubes(std::vector<CubePose>& moving, std::vector<CubePose>& resting) const {
+  for (const DebrisCube* cube : bodies->Live()) {
+    if (!cube->Body().Kinematic()) moving.push_back(cube->Pose());
+  }
+  resting.reserve(resting.size() + piles->Count());
+  for (const RestPiles::RestCube& cube : piles->Cubes()) {
+    if (cube.used) resting.push_back(cube);
+  }
+}
+
 void DebrisPool::Clear() {
   while (!bodies->Live().empty()) bodies->Return(*bodies->Live().back());
   piles->Clear();

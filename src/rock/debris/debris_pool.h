@@ -11,6 +11,7 @@
 #include "rock/game_layers.h"
 
 class DebrisBodies;
+struct CubePose;
 class Material;
 class RestPiles;
 class RigidBody;
@@ -30,6 +31,8 @@ class DebrisPool final : public Component {
   static constexpr LayerBits LayerMask = QueryMask::Debris;
   static constexpr LayerBits MovingMask = QueryMask::MovingDebris;
   static constexpr int NoLimit = std::numeric_limits<int>::max();
+  /// Bounds the work of one wake. What it does not reach stays at rest until the next disturbance.
+  static constexpr std::size_t MaxSpread = 400;
   /// The edge of a cube that is laid down rather than broken out: a little less than a cell.
   static constexpr float UsualScale = 0.1125f;
 
@@ -79,8 +82,10 @@ class DebrisPool final : public Component {
   /// bodies to `woken` and returns how many.
   int WakeInTube(Vec3 a, Vec3 b, float radius, Vec3 first, int max, std::vector<RigidBody*>& woken,
                  const std::function<bool(Vec3)>& visible = {});
-  /// A turned box also wakes some cubes around it.
-  void WakeInBox(Vec3 centre, Vec3 halfExtents, Quat rotation = Quat());
+  /// A turned box also wakes some cubes around it. `most` counts those that the wake spreads to as well.
+  void WakeInBox(Vec3 centre, Vec3 halfExtents, Quat rotation = Quat(), int most = NoLimit);
+  /// How many more bodies the budget takes.
+  int RoomForBodies() const { return std::max(0, physicsBudget - PhysicsCount()); }
   /// Wakes what lies on a cube that leaves its place.
   void WakeAbove(Vec3 position, float scale);
   /// The body behind a collider, which wakes a resting cube. Null for anything static.
@@ -90,6 +95,8 @@ class DebrisPool final : public Component {
 
   /// Bodies first, then resting cubes. Kinematic bodies, which are on their way into a machine, are left out.
   void ForEachCube(const CubeVisitor& visit) const;
+  /// The same cubes, copied in the same order.
+  void CopyCubes(std::vector<CubePose>& moving, std::vector<CubePose>& resting) const;
   void Clear();
 
   void OnCreate() override;
@@ -115,8 +122,8 @@ class DebrisPool final : public Component {
   void UpdatePileColliders();
   /// Wakes the cube whose box was struck, unless the strike was soft or the bodies are already too many.
   void StruckPile(Collider& collider, float speed);
-  /// Null when the slot holds no cube.
-  RigidBody* WakeSlot(int slot);
+  /// Null when the slot holds no cube. Wakes no more than `most` cubes, the spread included.
+  RigidBody* WakeSlot(int slot, std::size_t most = MaxSpread);
 
   std::shared_ptr<Material> material;
   std::unique_ptr<DebrisBodies> bodies;

@@ -6,8 +6,6 @@
 
 namespace {
 
-/// Bounds the work of one wake. What it does not reach stays at rest until the next disturbance.
-constexpr std::size_t MaxSpread = 400;
 /// A body must hit a resting cube faster than this to wake it.
 constexpr float HitWakeSpeed = 4;
 /// The share of a push that also goes upwards.
@@ -35,10 +33,10 @@ float DistanceSquaredToSegment(Vec3 point, Vec3 a, Vec3 b) {
 
 }  // namespace
 
-RigidBody* DebrisPool::WakeSlot(int slot) {
+RigidBody* DebrisPool::WakeSlot(int slot, std::size_t most) {
   RigidBody* first = nullptr;
   std::vector<int> queue{slot};
-  for (std::size_t taken = 0; taken < queue.size() && taken < MaxSpread; ++taken) {
+  for (std::size_t taken = 0; taken < queue.size() && taken < most; ++taken) {
     const RestPiles::RestCube cube = piles->Cubes()[queue[taken]];
     if (!cube.used) continue;
     piles->Remove(queue[taken]);
@@ -85,16 +83,25 @@ int DebrisPool::WakeInTube(Vec3 a, Vec3 b, float radius, Vec3 first, int max, st
   return count;
 }
 
-void DebrisPool::WakeInBox(Vec3 centre, Vec3 halfExtents, Quat rotation) {
+void DebrisPool::WakeInBox(Vec3 centre, Vec3 halfExtents, Quat rotation, int most) {
   const bool turned = rotation.w <= 0.999999f;
   const Vec3 reach = turned ? Vec3(Length(halfExtents)) : halfExtents;
+  const int before = PhysicsCount();
   for (const int slot : piles->AroundBox({centre - reach, centre + reach})) {
-    if (Bounds{-reach, reach}.Contains(piles->Cubes()[slot].position - centre)) WakeSlot(slot);
+    const int left = most - (PhysicsCount() - before);
+    if (left <= 0) return;
+    if (Bounds{-reach, reach}.Contains(piles->Cubes()[slot].position - centre)) {
+      WakeSlot(slot, std::min(MaxSpread, static_cast<std::size_t>(left)));
+    }
   }
 }
 
 void DebrisPool::WakeAbove(Vec3 position, float scale) {
-  for (const int slot : LyingOn(*piles, position, scale, AboveBody)) WakeSlot(slot);
+  for (const int slot : LyingOn(*piles, position, scale, AboveBody)) {
+    const int room = RoomForBodies();
+    if (room == 0) return;
+    WakeSlot(slot, std::min(MaxSpread, static_cast<std::size_t>(room)));
+  }
 }
 
 RigidBody* DebrisPool::Resolve(Collider* collider) {

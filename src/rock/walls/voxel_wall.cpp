@@ -142,7 +142,7 @@ void VoxelWall::BreakEdge(IVec3 v) {
   if (const auto edge = edgeRoom.extract(Index(v))) Rooms::Open(edge.mapped());
 }
 
-int VoxelWall::ReadChunk(IVec3 chunk, std::span<float> buffer) const {
+int VoxelWall::ReadChunk(const VoxelGrid& grid, IVec3 chunk, std::span<float> buffer) {
   int count = 0;
   CellsOfChunk(grid, chunk).ForEach([&](IVec3 v) {
     if (count < std::ssize(buffer)) buffer[count++] = grid.Hp(v);

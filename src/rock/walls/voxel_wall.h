@@ -163,7 +163,9 @@ class VoxelWall final : public Component, public RockLayers {
   /// The chunks changed since the wall was built or restored from a save, in the order of their first change.
   const std::vector<IVec3>& ModifiedChunks() const { return modified; }
   /// Copies the hit points of the chunk's cells inside the grid, x fastest, and returns how many: at most 4,096.
-  int ReadChunk(IVec3 chunk, std::span<float> buffer) const;
+  int ReadChunk(IVec3 chunk, std::span<float> buffer) const { return ReadChunk(grid, chunk, buffer); }
+  /// As above, from a copy of a wall's grid, on any thread.
+  static int ReadChunk(const VoxelGrid& grid, IVec3 chunk, std::span<float> buffer);
   /// Restores what `ReadChunk` gave. An old save knows only which cells are empty: the others come back intact.
   void WriteChunk(IVec3 chunk, std::span<const float> hitPoints, bool oldSave);
 

@@ -152,7 +152,7 @@ std::vector<Valuable*> Scatter(const WorldDef& world, const Treasures& treasures
   return Scatterer(world, treasures).Run();
 }
 
-std::vector<WallSpot> ScatterSpots(const WorldDef& world) {
+std::vector<WallSpot> ScatterSpots(const WorldDef& world, std::string_view title) {
   // Which side a try is for hangs on how the rock took the earlier ones, so each is taken for every side.
   int tries = 0;
   for (const Side side : AllSides) tries += QuotaOf(side).finds * TriesPerFind;
@@ -160,7 +160,7 @@ std::vector<WallSpot> ScatterSpots(const WorldDef& world) {
   std::vector<WallSpot> spots;
   for (; tries > 0; --tries) {
     const Draw draw = NextDraw(random);
-    if (!draw.alongAndHeight) continue;
+    if (!draw.alongAndHeight || draw.title != title) continue;
     for (const Side side : AllSides) spots.push_back(SpotOf(draw, side));
   }
   return spots;

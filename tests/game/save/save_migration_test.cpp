@@ -44,7 +44,7 @@ class OlderSaves : public testing::Test {
 
   /// As the game starts: holding the lock, it clears what writes cut short left, and then copies.
   void Start() const {
-    Files::RemoveStaged(folder.parent_path());
+    Files::RemoveStaged(folder, IsSavesFile);
     MoveOldSaves(folder);
   }
 

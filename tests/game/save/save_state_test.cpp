@@ -18,7 +18,10 @@
 #include "game/services/loc.h"
 #include "platform/system/application.h"
 #include "platform/system/files.h"
+#include "player/explosives/c4.h"
 #include "player/treasure/placer.h"
+#include "world/building/scatter.h"
+#include "world/definition/world_gen.h"
 #include "world/definition/worlds.h"
 #include "world/dressing/exit_door.h"
 
@@ -296,7 +299,7 @@ TEST_F(Saves, RestoreNoCrowdAndNoChunkOutsideTheWalls) {
       {"walls", Bytes(1) + Str("WallEast") + Bytes(3, 0, 0, 0, 1, 0.f, 1000, 0, 0, 1, 0.f, -1, 0, 0, 1, 0.f)},
   });
   const SavedRun run = *SavedRun::Decode(saved);
-  EXPECT_EQ(run.cubes->size(), 4u);
+  EXPECT_EQ(run.cubes->size(), 16u);
   EXPECT_EQ(std::ranges::count(*run.treasures, "", &SavedRun::Treasure::saveId), 16);
   ASSERT_EQ(run.walls->size(), 4u);
   EXPECT_THAT(run.walls->at(2).value, ElementsAre(testing::Field(&SavedRun::Chunk::at, IVec3(0, 0, 0))));
@@ -304,9 +307,9 @@ TEST_F(Saves, RestoreNoCrowdAndNoChunkOutsideTheWalls) {
 
 TEST_F(Saves, RestoreNoCrowdOverNeighbouringCellsAndNoMoreBodiesThanThePoolKeepsMoving) {
   const auto moving = [](const SavedRun& run) { return std::ranges::count(*run.cubes, true, &SavedRun::Cube::moving); };
-  // A cell takes four, and a block of two by two by two cells half as many again as fit there side by side.
-  const SavedRun packed = *SavedRun::Decode(ContinueWith({{"debris", PackedCubes(1000, 8, "\x70\x81")}}));
-  EXPECT_EQ(packed.cubes->size(), 125u * 12);
+  // A cell takes sixteen, and a block of two by two by two cells sixty-four.
+  const SavedRun packed = *SavedRun::Decode(ContinueWith({{"debris", PackedCubes(1000, 16, "\x70\x81")}}));
+  EXPECT_EQ(packed.cubes->size(), 125u * 64);
   EXPECT_EQ(moving(packed), DebrisPool::I->physicsBudget);
 
   // One to a cell is what a heap holds, and all of it comes back, moving or not.
@@ -314,9 +317,46 @@ TEST_F(Saves, RestoreNoCrowdOverNeighbouringCellsAndNoMoreBodiesThanThePoolKeeps
   EXPECT_EQ(spread.cubes->size(), 2000u);
   EXPECT_EQ(moving(spread), DebrisPool::I->physicsBudget);
 
+  // Carried treasures crowd where the player stands, here the start, and not where their poses say: a loose one lying
+  // at the origin comes back beside them. The arms take twelve, and the others fall at the player's feet.
+  using enum SavedRun::Treasure::State;
   const std::string carried = Str("") + Str("GOLD BAR") + "\2" + PoseAt({});
-  const SavedRun held = *SavedRun::Decode(ContinueWith({{"valuables", Repeated(1000, carried)}}));
-  EXPECT_LE(std::ranges::count(*held.treasures, SavedRun::Treasure::State::Carried, &SavedRun::Treasure::state), 16);
+  const std::string loose = Str("") + Str("CROWN") + "\1" + PoseAt({});
+  const std::string treasures = Repeated(1000, carried).replace(0, 4, Bytes(1001)) + loose;
+  const SavedRun held = *SavedRun::Decode(ContinueWith({{"valuables", treasures}}));
+  EXPECT_EQ(std::ranges::count(*held.treasures, Carried, &SavedRun::Treasure::state), Placer::MaxCarried);
+  EXPECT_EQ(std::ranges::count(*held.treasures, "GOLD BAR", &SavedRun::Treasure::title), 16);
+  EXPECT_EQ(std::ranges::count(*held.treasures, "CROWN", &SavedRun::Treasure::title), 1);
+}
+
+TEST_F(Saves, TheDensestRubbleThatABlastLeavesComesBackWhole) {
+  game.StartRun(0, GameSession::GeneratedWorld);
+  DebrisPool::I->Clear();
+  // C4 at the end of a tunnel of half a metre into the east wall, where its rubble has nowhere to spread.
+  const Vec3 face(3.0625f, 0.6f, 0);
+  for (const float in : {0.3f, 0.8f, 1.3f}) VoxelWall::Blast(face + Vec3(in, 0, 0), 0.3f, 1e6f, nullptr, 0);
+  VoxelWall::Blast(face + Vec3(1.6f, 0, 0), C4::Radius, C4::Damage, DebrisPool::I.Get(), 0);
+  game.Run(8);
+  ASSERT_EQ(DebrisPool::I->PhysicsCount(), 0);
+  const int cubes = DebrisPool::I->RestCount();
+  ASSERT_GT(cubes, 3000);
+  ASSERT_TRUE(SaveSystem::Save(0, true));
+  ASSERT_TRUE(game.ContinueRun());
+  EXPECT_EQ(DebrisPool::I->PhysicsCount() + DebrisPool::I->RestCount(), cubes);
+}
+
+TEST_F(Saves, AContinuedCrowdKeepsNoMoreBodiesThanThePoolKeepsMoving) {
+  // Towers of cubes over the shredder, each cell holding as many as it takes or one, with the lowest cubes moving.
+  for (const auto& [cells, inACell] : {std::pair(2500, 8), std::pair(2000, 1)}) {
+    SCOPED_TRACE(cells);
+    ContinueWith({{"debris", PackedCubes(cells, inACell, "\x70\x81")}});
+    int most = DebrisPool::I->PhysicsCount();
+    for (int frame = 0; frame < 240; ++frame) {
+      game.Step();
+      most = std::max(most, DebrisPool::I->PhysicsCount());
+    }
+    EXPECT_LE(most, DebrisPool::I->physicsBudget);
+  }
 }
 
 TEST_F(Saves, TheMostThatAWorldHoldsIsWrittenAndReadBackWhole) {
@@ -354,6 +394,18 @@ TEST_F(Saves, TheMostThatAWorldHoldsIsWrittenAndReadBackWhole) {
   std::size_t restored = 0;
   for (const VoxelWall* wall : VoxelWall::All) restored += wall->ModifiedChunks().size();
   EXPECT_EQ(restored, chunks);
+}
+
+TEST_F(Saves, AWriteLeavesOutTheTreasuresPastTheMostThatASaveHolds) {
+  game.StartRun();
+  for (int i = 0; Valuable::All.size() < SavedRun::MostTreasures + 10; ++i) {
+    const Vec3 cell(IVec3(i % 40, i / 1600, i / 40 % 40));
+    Treasures::PlaceLoose(Treasures::I->kinds.front(), cell * Vec3(0.1f, 0.2f, 0.1f) + Vec3(-2, 0.1f, -2), Quat());
+  }
+  ASSERT_TRUE(SaveSystem::Save(0, true));
+  const std::optional<Data> saved = SaveSystem::Read(0);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(SavedRun::Decode(*saved)->treasures->size(), SavedRun::MostTreasures);
 }
 
 TEST(SavedRun, ACountBeyondWhatTheWorldHoldsIsDamage) {
@@ -403,6 +455,25 @@ TEST_F(Saves, TreasuresBuriedWhereAnotherWorldBuriesThemMakeASaveDamaged) {
     const Result<SavedRun> run = SavedRun::Decode(data);
     ASSERT_FALSE(run) << other;
     EXPECT_THAT(run.Why().reason, HasSubstr("lie elsewhere")) << other;
+  }
+}
+
+TEST_F(Saves, TenFindsLeftBuriedTellTheirWorldFromTwentyFourOthers) {
+  game.StartRun(0, GameSession::GeneratedWorld);
+  int left = 10;
+  for (Valuable* treasure : std::vector<Valuable*>(Valuable::All)) {
+    const bool find = treasure->saveId.starts_with(FindIdPrefix);
+    if (treasure->Buried() && !(find && left-- > 0)) treasure->Owner().Destroy();
+  }
+  game.Step();
+  Data data = *SaveSystem::Unpack(SaveSystem::Pack(SaveState::MakeHeader(), SaveState::Snapshot()));
+  const Result<SavedRun> run = SavedRun::Decode(data);
+  ASSERT_TRUE(run);
+  ASSERT_EQ(std::ranges::count(*run->treasures, SavedRun::Treasure::State::Buried, &SavedRun::Treasure::state), 10);
+  const int seed = WorldGen::SeedOf(data.header.worldId);
+  for (int other = 1; other <= 24; ++other) {
+    data.header.worldId = fmt::format("{}{}", WorldGen::Prefix, seed + other * 7919);
+    EXPECT_FALSE(SavedRun::Decode(data)) << data.header.worldId;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <climits>
+#include <fstream>
 #include <random>
 #include <regex>
 
@@ -267,3 +268,46 @@ TEST_F(SlotFiles, ASlotOfThisBuildsOwnKeepsTheOlderBuildsOneOut) {
 }
 
 }  // namespace
+
+/// What this process has read from files so far, in bytes.
+std::int64_t BytesRead() {
+  std::ifstream io("/proc/self/io");
+  std::string field;
+  std::int64_t value = 0;
+  while (io >> field >> value && field != "rchar:") {
+  }
+  return value;
+}
+
+TEST_F(SlotFiles, ListsASlotOfAQuarterOfAGigabyteFromItsFirstBytes) {
+  ASSERT_TRUE(Write(7));
+  std::filesystem::resize_file(file, 250'000'000);
+  const std::int64_t before = BytesRead();
+  const std::optional<SaveSystem::Header> listed = slot.Peek();
+  const std::int64_t read = BytesRead() - before;
+  ASSERT_TRUE(listed);
+  EXPECT_EQ(listed->money, 7);
+  // Its first 4 KiB, and what reading the count itself takes.
+  EXPECT_LE(read, 2 * 4096);
+}
+
+TEST(SavesFolder, AStartClearsTheWritesCutShortOfTheGamesOwnFilesAndNothingElse) {
+  const ScratchFolder data;
+  const std::filesystem::path saves = data.Path() / "saves";
+  const std::vector<std::filesystem::path> stale{saves / "slot0.kvl.77-0.tmp", saves / "slot0.kvl.bak.77-1.tmp",
+                                                 saves / "slot3.kvl.tmp", saves / "moved.77-2.tmp",
+                                                 data.Path() / "preferences.txt.77-3.tmp"};
+  const std::vector<std::filesystem::path> players{data.Path() / "notes.tmp", saves / "diary.tmp",
+                                                   saves / "diary.77-4.tmp", saves / "sub" / "keep.tmp",
+                                                   saves / "sub" / "slot0.kvl.77-5.tmp"};
+  for (const auto& path : stale) ASSERT_TRUE(Files::MakeFolder(path.parent_path()) && Files::WriteAtomically(path, ""));
+  for (const auto& path : players) {
+    ASSERT_TRUE(Files::MakeFolder(path.parent_path()) && Files::WriteAtomically(path, "the player's"));
+  }
+
+  Harness game(Harness::Options{.dataFolder = data.Path()});
+  ASSERT_TRUE(Application::DataFolderLocked());
+  EXPECT_FALSE(SaveSystem::Exists(0));
+  for (const auto& path : stale) EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path))) << path;
+  for (const auto& path : players) EXPECT_EQ(Files::Read(path), "the player's") << path;
+}

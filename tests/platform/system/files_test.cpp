@@ -21,6 +21,9 @@ class FilesOnDisk : public testing::Test {
  protected:
   ~FilesOnDisk() override { Files::SetGate(nullptr); }
 
+  /// The files that these tests write as the game would.
+  static bool Written(std::string_view name) { return name == "preferences.txt" || name == "victim"; }
+
   static bool IsPlain(const fs::path& path) { return fs::is_regular_file(fs::symlink_status(path)); }
 
   /// The name the next write of `path` stages its contents under, and the few after it.
@@ -69,7 +72,7 @@ TEST_F(FilesOnDisk, APipeOrALinkAtATemporaryNameChangesNoOtherFile) {
       EXPECT_TRUE(IsPlain(file));
     }
     EXPECT_EQ(Files::Read(victim), "old");
-    Files::RemoveStaged(folder);
+    Files::RemoveStaged(folder, Written);
     EXPECT_THAT(StagedIn(folder), IsEmpty());
   }
 }
@@ -111,29 +114,36 @@ TEST_F(FilesOnDisk, APlainReadRefusesWhatIsNotAPlainFileAndReadsAStartAlone) {
   }
 }
 
-TEST_F(FilesOnDisk, AFolderIsLockedByOneHolderAtATime) {
-  std::optional<Result<Files::FolderLock>> first = Files::FolderLock::Take(folder);
-  ASSERT_TRUE(*first);
-  const Result<Files::FolderLock> second = Files::FolderLock::Take(folder);
-  EXPECT_FALSE(second);
-  EXPECT_EQ(second.Why().error, EWOULDBLOCK);
-  EXPECT_THAT(Files::List(folder), IsEmpty());
-  first.reset();
-  EXPECT_TRUE(Files::FolderLock::Take(folder));
+TEST_F(FilesOnDisk, TwoWritesOfOneFileUnderWayAtOnceStageApart) {
+  const Result<Files::Staged> first = Files::Stage(file, "first");
+  const Result<Files::Staged> second = Files::Stage(file, "second");
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(first->temporary, second->temporary);
+  ASSERT_TRUE(Files::Commit(*first));
+  EXPECT_EQ(Files::Read(file), "first");
+  ASSERT_TRUE(Files::Commit(*second));
+  EXPECT_EQ(Files::Read(file), "second");
 }
 
 TEST_F(FilesOnDisk, WritesCutShortAreClearedAwayAndNothingElse) {
   const fs::path saves = folder / "saves";
-  ASSERT_TRUE(Files::MakeFolder(saves));
+  ASSERT_TRUE(Files::MakeFolder(saves / "sub"));
   for (const fs::path& kept : {file, victim, saves / "slot0.kvl"}) ASSERT_TRUE(Files::WriteAtomically(kept, "kept"));
   ASSERT_TRUE(Files::Stage(file, "cut short"));
   ASSERT_TRUE(Files::Stage(saves / "slot0.kvl", "cut short"));
   fs::create_symlink(victim, saves / "slot0.kvl.bak.tmp");
   ASSERT_EQ(mkfifo((folder / "preferences.txt.tmp").c_str(), 0600), 0);
+  // The player's own, some of them named as the game's would be, but for files that the game never writes.
+  const std::vector<fs::path> players{folder / "notes.tmp", saves / "diary.tmp", saves / "diary.1-2.tmp",
+                                      saves / "sub" / "keep.tmp", saves / "sub" / "slot0.kvl.1-2.tmp"};
+  for (const fs::path& own : players) ASSERT_TRUE(Files::WriteAtomically(own, "the player's"));
 
-  Files::RemoveStaged(folder);
-  EXPECT_THAT(Files::List(folder), testing::UnorderedElementsAre(file, victim));
-  EXPECT_THAT(Files::List(saves), testing::ElementsAre(saves / "slot0.kvl"));
+  const auto slots = [](std::string_view name) { return name.starts_with("slot"); };
+  Files::RemoveStaged(folder, Written);
+  Files::RemoveStaged(saves, slots);
+  EXPECT_THAT(Files::List(folder), testing::UnorderedElementsAre(file, victim, players[0]));
+  EXPECT_THAT(Files::List(saves), testing::UnorderedElementsAre(saves / "slot0.kvl", players[1], players[2]));
+  EXPECT_THAT(Files::List(saves / "sub"), testing::UnorderedElementsAre(players[3], players[4]));
   EXPECT_EQ(Files::Read(victim), "kept");
 }
 
