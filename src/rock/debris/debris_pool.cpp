@@ -57,6 +57,7 @@ void DebrisPool::OnCreate() {
 void DebrisPool::OnPhysicsStep() {
   RestEarly(*bodies, *piles, PhysicsCount() + static_cast<int>(pending.size()) - physicsBudget);
   SpawnPending();
+  WakeThoseLeft();
   for (DebrisCube* cube : bodies->Live()) cube->RunTimers();
   Settle(*bodies, *piles);
   UpdatePileColliders();
@@ -172,4 +173,5 @@ void DebrisPool::Clear() {
   while (!bodies->Live().empty()) bodies->Return(*bodies->Live().back());
   piles->Clear();
   pending.clear();
+  wakeLater.clear();
 }

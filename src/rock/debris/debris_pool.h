@@ -86,7 +86,8 @@ class DebrisPool final : public Component {
   void WakeInBox(Vec3 centre, Vec3 halfExtents, Quat rotation = Quat(), int most = NoLimit);
   /// How many more bodies the budget takes.
   int RoomForBodies() const { return std::max(0, physicsBudget - PhysicsCount()); }
-  /// Wakes what lies on a cube that leaves its place.
+  /// Wakes what lies on a cube that leaves its place. While the budget is full, as many as it takes and the rest once
+  /// bodies have come to rest or left.
   void WakeAbove(Vec3 position, float scale);
   /// The body behind a collider, which wakes a resting cube. Null for anything static.
   RigidBody* Resolve(Collider* collider);
@@ -119,16 +120,24 @@ class DebrisPool final : public Component {
   struct SeenJob;
 
   void SpawnPending();
+  /// Wakes, as the budget has room, the cubes that a wake could not take for want of it.
+  void WakeThoseLeft();
   void UpdatePileColliders();
   /// Wakes the cube whose box was struck, unless the strike was soft or the bodies are already too many.
   void StruckPile(Collider& collider, float speed);
-  /// Null when the slot holds no cube. Wakes no more than `most` cubes, the spread included.
+  /// Null when the slot holds no cube. Wakes no more than `most` cubes, the spread included; where fewer than
+  /// `MaxSpread`, the budget's, those it could not take are woken later.
   RigidBody* WakeSlot(int slot, std::size_t most = MaxSpread);
+  /// As many as the budget has room for now, and the rest later.
+  void WakeWithinBudget(int slot);
 
   std::shared_ptr<Material> material;
   std::unique_ptr<DebrisBodies> bodies;
   std::unique_ptr<RestPiles> piles;
   std::vector<PendingSpawn> pending;
+  /// Resting cubes that a wake within the budget could not take. Left lying in the air, they would hang there until
+  /// something struck them.
+  std::vector<int> wakeLater;
   /// Goes round the live bodies, a part of them in each step.
   std::size_t touchScan = 0;
 };

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "rock/debris/debris_bodies.h"
 #include "rock/debris/debris_pool.h"
@@ -36,7 +37,8 @@ float DistanceSquaredToSegment(Vec3 point, Vec3 a, Vec3 b) {
 RigidBody* DebrisPool::WakeSlot(int slot, std::size_t most) {
   RigidBody* first = nullptr;
   std::vector<int> queue{slot};
-  for (std::size_t taken = 0; taken < queue.size() && taken < most; ++taken) {
+  std::size_t taken = 0;
+  for (; taken < queue.size() && taken < most; ++taken) {
     const RestPiles::RestCube cube = piles->Cubes()[queue[taken]];
     if (!cube.used) continue;
     piles->Remove(queue[taken]);
@@ -44,6 +46,10 @@ RigidBody* DebrisPool::WakeSlot(int slot, std::size_t most) {
     if (!first) first = &body;
     const std::vector<int> above = LyingOn(*piles, cube.position, cube.scale, AboveRestingCube);
     queue.insert(queue.end(), above.begin(), above.end());
+  }
+  // Cut short by the budget rather than by the bound on one wake's work: the rest follow once there is room.
+  if (most < MaxSpread) {
+    wakeLater.insert(wakeLater.end(), queue.begin() + static_cast<std::ptrdiff_t>(taken), queue.end());
   }
   return first;
 }
@@ -97,11 +103,22 @@ void DebrisPool::WakeInBox(Vec3 centre, Vec3 halfExtents, Quat rotation, int mos
 }
 
 void DebrisPool::WakeAbove(Vec3 position, float scale) {
-  for (const int slot : LyingOn(*piles, position, scale, AboveBody)) {
-    const int room = RoomForBodies();
-    if (room == 0) return;
+  for (const int slot : LyingOn(*piles, position, scale, AboveBody)) WakeWithinBudget(slot);
+}
+
+void DebrisPool::WakeWithinBudget(int slot) {
+  if (!piles->Cubes()[slot].used) return;
+  const int room = RoomForBodies();
+  if (room == 0) {
+    wakeLater.push_back(slot);
+  } else {
     WakeSlot(slot, std::min(MaxSpread, static_cast<std::size_t>(room)));
   }
+}
+
+void DebrisPool::WakeThoseLeft() {
+  if (wakeLater.empty() || RoomForBodies() == 0) return;
+  for (const int slot : std::exchange(wakeLater, {})) WakeWithinBudget(slot);
 }
 
 RigidBody* DebrisPool::Resolve(Collider* collider) {
@@ -114,8 +131,8 @@ RigidBody* DebrisPool::Resolve(Collider* collider) {
 void DebrisPool::Struck(Collider& collider, float speed) { StruckPile(collider, speed); }
 
 void DebrisPool::StruckPile(Collider& collider, float speed) {
-  if (speed <= HitWakeSpeed || PhysicsCount() >= physicsBudget) return;
-  if (const std::optional<int> slot = piles->SlotOf(collider)) WakeSlot(*slot);
+  if (speed <= HitWakeSpeed || RoomForBodies() == 0) return;
+  if (const std::optional<int> slot = piles->SlotOf(collider)) WakeWithinBudget(*slot);
 }
 
 std::optional<float> DebrisPool::RayToPile(Vec3 from, Vec3 direction, float length) const {

@@ -35,6 +35,12 @@ class Debris : public testing::Test {
     cell.Step(2);
   }
 
+  std::vector<float> Heights() const {
+    std::vector<float> heights;
+    pool.ForEachCube([&](Vec3 at, Quat, float, int, bool) { heights.push_back(at.y); });
+    return heights;
+  }
+
   std::vector<int> Tiers() const {
     std::vector<int> tiers;
     pool.ForEachCube([&](Vec3, Quat, float, int tier, bool) { tiers.push_back(tier); });
@@ -209,6 +215,21 @@ TEST_F(Debris, AWakeSpreadsUpAStackButPushesOnlyWhatItReached) {
   RestStack(Vec3(0), 900);
   pool.WakeAbove({0, -Edge / 2, 0}, Edge);
   EXPECT_THAT(pool.PhysicsCount(), testing::AllOf(testing::Gt(100), testing::Le(800))) << "the spread is capped";
+}
+
+TEST_F(Debris, WhatLayOnACubeThatLeftWhileTheBudgetWasFullFallsOnceThereIsRoom) {
+  RigidBody& base = pool.Spawn({1, Edge / 2, 0}, Vec3(0), 1);
+  RestStack({1, Edge, 0}, 3);
+  pool.Spawn({-1, 1, 0}, Vec3(0), 1);
+  pool.physicsBudget = 2;
+  pool.Despawn(base, true);
+  for (int step = 0; step < 150; ++step) {
+    cell.Step();
+    ASSERT_LE(pool.PhysicsCount(), pool.physicsBudget) << "step " << step;
+  }
+  EXPECT_TRUE(cell.RunUntilAtRest(3));
+  EXPECT_EQ(pool.RestCount(), 4);
+  EXPECT_THAT(Heights(), testing::Each(testing::Lt(Edge * 3))) << "nothing hangs where the stack stood";
 }
 
 TEST_F(Debris, RockThatGoesWakesWhatLayOnIt) {
