@@ -2,8 +2,10 @@
 #include <unicode/uchar.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "game/services/loc.h"
 #include "platform/text/utf8.h"
@@ -89,6 +91,24 @@ std::vector<NoteDef> NotesWithANumber(int worlds) {
   return notes;
 }
 
+std::vector<NoteDef> WithTheIntros(std::vector<NoteDef> notes) {
+  for (const auto* intro : {"note.intro.text", "note.intro_plain.text"}) notes.push_back({.text = Loc::T(intro)});
+  return notes;
+}
+
+/// Opens each note in the reader and hands its body, as laid out there, to `check`.
+void ReadEach(GameHarness& game, const std::vector<NoteDef>& notes,
+              const std::function<void(const NoteDef&, Label&)>& check) {
+  for (const NoteDef& note : notes) {
+    NoteReader::Show(&note);
+    game.Step();
+    Label* body = FindLabel(note.text);
+    ASSERT_TRUE(body) << note.text;
+    check(note, *body);
+    NoteReader::Close();
+  }
+}
+
 TEST_P(Notes, NoLineEndsOnAShortWordBeforeANumberOrOnOneLetterNorBeginsWithADashOrADot) {
   GameHarness game;
   Loc::SetLanguage(GetParam().Code);
@@ -96,13 +116,8 @@ TEST_P(Notes, NoLineEndsOnAShortWordBeforeANumberOrOnOneLetterNorBeginsWithADash
   const bool keepsOneLetter = GetParam().Code == "pl" || GetParam().Code == "ru";
   std::vector<NoteDef> notes = LongestNotes(20, 160);
   std::ranges::copy(NotesWithANumber(30), std::back_inserter(notes));
-  for (const auto* intro : {"note.intro.text", "note.intro_plain.text"}) notes.push_back({.text = Loc::T(intro)});
-  for (const NoteDef& note : notes) {
-    NoteReader::Show(&note);
-    game.Step();
-    Label* body = FindLabel(note.text);
-    ASSERT_TRUE(body);
-    const std::vector<LineEnds> lines = EndsOfLines(*body);
+  ReadEach(game, WithTheIntros(std::move(notes)), [&](const NoteDef& note, Label& body) {
+    const std::vector<LineEnds> lines = EndsOfLines(body);
     for (std::size_t line = 0; line < lines.size(); ++line) {
       const std::u32string& word = lines[line].lastWord;
       const bool oneLetter = word.size() == 1 && IsLetters(word);
@@ -116,23 +131,15 @@ TEST_P(Notes, NoLineEndsOnAShortWordBeforeANumberOrOnOneLetterNorBeginsWithADash
           << Utf8::Encode(next) << " stands alone after " << Utf8::Encode(lines[line - 1].lastWord) << " in "
           << note.text;
     }
-    NoteReader::Close();
-  }
+  });
 }
 
 TEST_P(Notes, NeighbouringLinesNeverShareInk) {
   GameHarness game;
   Loc::SetLanguage(GetParam().Code);
-  std::vector<NoteDef> notes = LongestNotes(20, 1000);
-  for (const auto* intro : {"note.intro.text", "note.intro_plain.text"}) notes.push_back({.text = Loc::T(intro)});
-  for (const NoteDef& note : notes) {
-    NoteReader::Show(&note);
-    game.Step();
-    Label* body = FindLabel(note.text);
-    ASSERT_TRUE(body);
-    EXPECT_EQ(LinesThatTouch(body->Layout()), std::vector<int>()) << note.text;
-    NoteReader::Close();
-  }
+  ReadEach(game, WithTheIntros(LongestNotes(20, 1000)), [](const NoteDef& note, Label& body) {
+    EXPECT_EQ(LinesThatTouch(body.Layout()), std::vector<int>()) << note.text;
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, Notes, testing::ValuesIn(Loc::All),
