@@ -14,9 +14,10 @@ else()
   file(CHMOD "${HOME}/runtime" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
   set(ENV{XDG_RUNTIME_DIR} "${HOME}/runtime")
 endif()
-# A bound for a run that hangs, far above what these take on a machine with a quarter of a core to spare.
+# A bound for a run that hangs, far above what these take on a machine that leaves the test a fifth of a core, as the
+# waits of the program's other tests are.
 execute_process(COMMAND "${PROGRAM}" ${arguments} RESULT_VARIABLE exit OUTPUT_VARIABLE printed ERROR_VARIABLE logged
-                TIMEOUT 60)
+                TIMEOUT 240)
 file(REMOVE_RECURSE "${HOME}")
 set(output "${printed}${logged}")
 if(NOT exit STREQUAL EXIT)

@@ -15,7 +15,7 @@ export SDL_VIDEODRIVER=offscreen MESA_GLES_VERSION_OVERRIDE=3.0 ALSOFT_DRIVERS=n
 # leaves behind, and now and then crashes on it; what these check is the way out, which the address checks still watch.
 export LSAN_OPTIONS=detect_leaks=0
 
-# Each wait gives up after this long, which a start on a machine with a quarter of a core to spare stays well within.
+# Each wait gives up after this long, far beyond what a start takes on a machine that leaves the test a fifth of a core.
 patience=240
 
 fail() { echo "$1"; exit 1; }
