@@ -13,8 +13,10 @@ case $2 in
 esac
 for name in preferences.txt.tmp saves/slot0.kvl.tmp saves/slot0.kvl.bak.tmp; do mkfifo "$folder/$name"; done
 
+listen
 start "$1" 2>/dev/null
 await_catching TERM
+await_title
 running || fail "The program ended by itself"
 kill -s TERM $program
 finish

@@ -45,6 +45,18 @@ catches() {
   [ -n "$caught" ] && ((0x$caught & bit))
 }
 
+# Sends the program's sound to a file in place of no device, for `await_title`. Call it before `start`.
+listen() {
+  printf '[wave]\nfile = %s\n' "$home/heard.wav" >"$home/alsoft.conf"
+  export ALSOFT_DRIVERS=wave ALSOFT_CONF=$home/alsoft.conf
+}
+
+# Until the title's music is heard, the first sound that the game makes: it has got through its start and plays.
+await_title() { await "music of the title" heard; }
+
+# Whether a sample after the file's 68 bytes of header is other than silence.
+heard() { [ -f "$home/heard.wav" ] && [ -n "$(tail -c +69 "$home/heard.wav" | tr -d '\000' | head -c 1)" ]; }
+
 # Until the program has ended, leaving its exit status in `status`.
 finish() {
   await "end" false

@@ -7,9 +7,11 @@ source "$(dirname "$0")/off_screen.sh"
 # The data folder only: the GL driver may fill its cache in the home at any time.
 listing() { find "$XDG_DATA_HOME" -printf '%p %y %s %T@\n' | sort; }
 
+listen
 start "$1" 2>/dev/null
-# By then the first copy holds the lock. It writes nothing in the data folder until it saves.
+# By then the first copy holds the lock, and writes nothing in the data folder until it saves.
 await_catching TERM
+await_title
 running || fail "The first copy ended by itself"
 before=$(listing)
 
