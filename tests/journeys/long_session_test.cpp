@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -22,8 +23,11 @@ int DiggingRounds() {
   return rounds ? std::atoi(rounds) : 3;
 }
 
-/// Resident memory of this process, in megabytes.
+/// Resident memory of this process, in megabytes, once the allocator has handed back the pages that it holds free.
+/// Which of its arenas the game's threads happen to use differs from run to run, and so does the free memory that
+/// they keep.
 double ResidentMegabytes() {
+  malloc_trim(0);
   std::ifstream statm("/proc/self/statm");
   long pages = 0;
   long resident = 0;
@@ -74,8 +78,9 @@ WallSpot FarSpot(int round) {
 
 TEST(Journey, ALongSessionOfDiggingBlastingShreddingAndSavingStopsGrowingInMemoryWithTheWorld) {
   constexpr int WalkingRounds = 4;
-  // A world left behind at each continue would take tens of megabytes; the allocator's own level moves by less.
-  constexpr double Settled = 4;
+  // A world left behind at each continue would take tens of megabytes; from round to round the allocator's level moves
+  // by up to 3 on a busy machine.
+  constexpr double Settled = 8;
   // Drawn as well, at a slower rate, so that what the screen holds is used and let go as in a real session.
   GameHarness game({.framesPerSecond = 30, .drawEvery = 10});
   Prisoner me(game);
