@@ -10,9 +10,9 @@ set(ENV{XDG_DATA_HOME} "${HOME}/data")
 if(RUNTIME STREQUAL "none")
   unset(ENV{XDG_RUNTIME_DIR})
 else()
-  file(MAKE_DIRECTORY "${HOME}/runtime")
-  file(CHMOD "${HOME}/runtime" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-  set(ENV{XDG_RUNTIME_DIR} "${HOME}/runtime")
+  file(MAKE_DIRECTORY "${HOME}/run")
+  file(CHMOD "${HOME}/run" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  set(ENV{XDG_RUNTIME_DIR} "${HOME}/run")
 endif()
 # A bound for a run that hangs, far above what these take on a machine that leaves the test a fifth of a core, as the
 # waits of the program's other tests are.

@@ -4,12 +4,13 @@ set -euo pipefail
 set -m  # Without job control a background program would ignore SIGINT and SIGTERM.
 
 # Under the temporary folder that the test is given, which a later run clears if this one is stopped before its end.
-home=$(mktemp -d)
+# Its name is short, as a socket's path in the runtime folder must fit in 108 bytes.
+home=$(mktemp -d "${TMPDIR:-/tmp}/p.XXXXXX")
 folder=$home/data/tarnholt/tarnholt
 program=
 trap '[ -z "$program" ] || kill -s KILL $program 2>/dev/null; rm -rf "$home"' EXIT
-mkdir -m 700 "$home/runtime"
-export HOME=$home XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home/runtime
+mkdir -m 700 "$home/run"
+export HOME=$home XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home/run
 export SDL_VIDEODRIVER=offscreen MESA_GLES_VERSION_OVERRIDE=3.0 ALSOFT_DRIVERS=null
 # Read only by a sanitized build. Its leak check at exit walks the thread-local storage that the GL driver's compiler
 # leaves behind, and now and then crashes on it; what these check is the way out, which the address checks still watch.
