@@ -38,6 +38,9 @@ const std::string SaveName = "Window";
 /// text before the typed one differ in far more.
 constexpr double Alike = 0.01;
 constexpr int ChannelTolerance = 16;
+/// How long each wait on the X server, the window manager or the game gives up after: far beyond what each step takes
+/// on a machine that leaves the test a fifth of a core, as a bound for a step that never comes.
+constexpr auto Patience = std::chrono::seconds(240);
 
 fs::path TemporaryFolder() {
   std::string pattern = fs::temp_directory_path() / "tarnholt-window-XXXXXX";
@@ -172,15 +175,21 @@ class Display {
                                             "0", "1280x800x24", "-nolisten", "tcp"},
                    std::vector<std::string>{}, folder / "xvfb.log", ends[1]);
     close(ends[1]);
-    number = server->Started() ? DisplayNumber(ends[0], 30s) : -1;
+    number = server->Started() ? DisplayNumber(ends[0], Patience) : -1;
     close(ends[0]);
     if (number < 0) return;
     // SDL waits for a new window to be mapped, which a window manager that has taken the screen holds back until it
     // has loaded its theme and runs its loop: a game started before then hangs in its start with nothing logged.
     const fs::path ready = folder / "openbox-ready";
-    windows.emplace(std::vector<std::string>{"openbox", "--startup", "touch " + ready.string()}, Variables(),
+    // It keeps its cache and reads its settings in the home, which is the folder's, not the user's.
+    std::vector<std::string> variables = Variables();
+    for (const auto& [name, place] :
+         {std::pair{"HOME", ""}, {"XDG_CACHE_HOME", ".cache"}, {"XDG_CONFIG_HOME", ".config"}}) {
+      variables.push_back(fmt::format("{}={}", name, (folder / place).string()));
+    }
+    windows.emplace(std::vector<std::string>{"openbox", "--startup", "touch " + ready.string()}, variables,
                     folder / "openbox.log");
-    managing = windows->Started() && Within(30s, [&] { return fs::exists(ready) || !windows->Running(); }) &&
+    managing = windows->Started() && Within(Patience, [&] { return fs::exists(ready) || !windows->Running(); }) &&
                fs::exists(ready);
   }
 
@@ -375,9 +384,9 @@ TEST_F(RealWindow, ANewGameBegunByClicksIsSavedWhenTheProgramIsTerminated) {
     ASSERT_TRUE(game.Started());
 
     std::string window;
-    ASSERT_TRUE(Within(60s, [&] {
+    ASSERT_TRUE(Within(Patience, [&] {
       return !(window = display.Xdotool("search --onlyvisible --name '^Tarnholt$'")).empty();
-    })) << "no window within 60 s";
+    })) << "no window";
     window = window.substr(0, window.find('\n'));
 
     // A busy machine may take long over each step, so each waits for the window to show what the next one needs.
@@ -389,12 +398,12 @@ TEST_F(RealWindow, ANewGameBegunByClicksIsSavedWhenTheProgramIsTerminated) {
       return difference < Alike;
     };
     const auto showsWithin = [&](const std::optional<Sight>& sight) {
-      return sight && Within(60s, [&] { return shows(*sight); });
+      return sight && Within(Patience, [&] { return shows(*sight); });
     };
     // The window manager may still fit the window to the screen while the title fades in: the way is found again at
     // each size the window takes.
     std::optional<Walkthrough> way;
-    ASSERT_TRUE(Within(90s,
+    ASSERT_TRUE(Within(Patience,
                        [&] {
                          const std::optional<IVec2> size = display.SizeOf(window);
                          if (!size) return false;
@@ -415,14 +424,14 @@ TEST_F(RealWindow, ANewGameBegunByClicksIsSavedWhenTheProgramIsTerminated) {
     click(way->save);
 
     const fs::path save = home / "data" / "tarnholt" / "tarnholt" / "saves" / "slot0.kvl";
-    ASSERT_TRUE(Within(120s, [&] { return Logs(home / "game.log", "' built in "); })) << "no world was built";
-    ASSERT_TRUE(Within(60s, [&] { return fs::exists(save); })) << "no save after the clicks";
+    ASSERT_TRUE(Within(Patience, [&] { return Logs(home / "game.log", "' built in "); })) << "no world was built";
+    ASSERT_TRUE(Within(Patience, [&] { return fs::exists(save); })) << "no save after the clicks";
     ASSERT_TRUE(game.Running());
     const auto before = fs::last_write_time(save);
     // So that a later write of the file can be told by its time.
     ASSERT_TRUE(Within(5s, [&] { return fs::file_time_type::clock::now() > before + 100ms; }));
     game.Terminate();
-    EXPECT_TRUE(game.Wait(30s)) << "the game did not end after SIGTERM";
+    EXPECT_TRUE(game.Wait(Patience)) << "the game did not end after SIGTERM";
     EXPECT_TRUE(game.ExitedCleanly());
     EXPECT_GT(fs::last_write_time(save), before) << "nothing was saved on the way out";
   }

@@ -13,15 +13,12 @@ case $2 in
 esac
 for name in preferences.txt.tmp saves/slot0.kvl.tmp saves/slot0.kvl.bak.tmp; do mkfifo "$folder/$name"; done
 
+listen
 start "$1" 2>/dev/null
-sleep 3
-kill -0 $program 2>/dev/null || fail "The program ended by itself"
+await_catching TERM
+await_title
+running || fail "The program ended by itself"
 kill -s TERM $program
-for _ in $(seq 150); do
-  kill -0 $program 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 $program 2>/dev/null && fail "The program was still running 15 s after SIGTERM"
 finish
 [ $status = 0 ] || fail "Ended with $status"
 [ -f "$folder/preferences.txt" ] && [ ! -L "$folder/preferences.txt" ] || fail "The preferences were not written"

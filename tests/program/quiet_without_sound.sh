@@ -9,10 +9,7 @@ export ALSOFT_DRIVERS=alsa ALSOFT_CONF=$home/alsoft.conf
 unset ALSOFT_LOGLEVEL
 
 start "$1" >"$home/output" 2>&1
-for _ in $(seq 600); do
-  grep -q 'without sound' "$home/output" || ! kill -0 $program 2>/dev/null && break
-  sleep 0.1
-done
+await "line on the missing sound" grep -q 'without sound' "$home/output"
 kill $program 2>/dev/null || true
 finish
 

@@ -6,6 +6,7 @@ source "$(dirname "$0")/off_screen.sh"
 
 start "$1" 2>/dev/null
 await_catching "$2"
+running || fail "The program ended by itself"
 kill -s "$2" $program
 
 finish

@@ -4,16 +4,19 @@
 # that the game is running already and leave without touching a file, while the first plays on and quits as ever.
 source "$(dirname "$0")/off_screen.sh"
 
-listing() { find "$home" -printf '%p %y %s %T@\n' | sort; }
+# The data folder only: the GL driver may fill its cache in the home at any time.
+listing() { find "$XDG_DATA_HOME" -printf '%p %y %s %T@\n' | sort; }
 
+listen
 start "$1" 2>/dev/null
-# The preferences are read just after the lock is taken.
-await_folder
-sleep 2
+# By then the first copy holds the lock, and writes nothing in the data folder until it saves.
+await_catching TERM
+await_title
+running || fail "The first copy ended by itself"
 before=$(listing)
 
 status=0
-said=$(timeout 20 "$1" 2>&1) || status=$?
+said=$(timeout $patience "$1" 2>&1) || status=$?
 [ $status != 0 ] || fail "The second copy ended with 0"
 [ "$(printf '%s\n' "$said" | wc -l)" = 1 ] && [[ $said == *"already running"* ]] || fail "The second copy said: $said"
 [ "$(listing)" = "$before" ] || fail "The second copy touched the data folder"

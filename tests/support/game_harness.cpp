@@ -38,5 +38,13 @@ void GameHarness::FinishFade() {
 }
 
 void GameHarness::FinishWrites() {
-  while (SaveSystem::Writing()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  // Far beyond what a write takes on a starved machine, as a bound for one that never ends.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(4);
+  while (SaveSystem::Writing()) {
+    if (std::chrono::steady_clock::now() > until) {
+      Log::Error("The writes of the saves never ended.");
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }

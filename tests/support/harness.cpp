@@ -35,6 +35,9 @@ Harness::Harness(const Options& options)
   setenv("MESA_GLES_VERSION_OVERRIDE", "3.0", true);
   setenv("LANG", "en_US.UTF-8", true);
   unsetenv("LANGUAGE");
+  // The sound is mixed to memory. Left to itself the sound library would ask the sound server whether it is there,
+  // whose client leaves its files in the user's home and the temporary folder.
+  setenv("ALSOFT_DRIVERS", "null", true);
   Log::Redirect([book = logBook.get()](Log::Level level, std::string_view line) {
     const std::lock_guard lock(book->mutex);
     book->lines.emplace_back(level, line);
