@@ -24,7 +24,8 @@ fail() { echo "$1"; exit 1; }
 # Starts the program in the background; redirect its output where the call is made.
 start() { "$@" & program=$!; }
 
-running() { kill -0 $program 2>/dev/null; }
+# Before `start`, as while a test readies what the program needs, nothing has ended yet.
+running() { [ -z "$program" ] || kill -0 $program 2>/dev/null; }
 
 # Until the condition holds or the program has ended; fails naming what it waited for when neither comes in time.
 await() {
